@@ -1,0 +1,12 @@
+#include "app/Gerekli.h"
+
+TKullaniciBilgi KULLANICIBILGI;
+TVersiyon VERSIYON;
+TUygulamaIci UYGULAMA_ICI;
+
+void resetGlobalRecords()
+{
+    KULLANICIBILGI = TKullaniciBilgi();
+    VERSIYON = TVersiyon();
+    UYGULAMA_ICI = TUygulamaIci();
+}

@@ -1,0 +1,552 @@
+#include "app/UAnaForm.h"
+
+#include "app/Application.h"
+#include "app/Gerekli.h"
+#include "data/Config.h"
+#include "data/IniFile.h"
+#include "data/System.h"
+#include "data/UData.h"
+#include "ui/DataGrid.h"
+#include "ui/FieldRules.h"
+#include "ui/Skin.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TFrmAnaForm *FrmAnaForm = nullptr;
+
+static QMap<QString, ScreenFactory> &screenFactories()
+{
+    static QMap<QString, ScreenFactory> f;
+    return f;
+}
+
+void registerScreen(const QString &formName, ScreenFactory factory) { screenFactories().insert(formName, std::move(factory)); }
+bool screenRegistered(const QString &formName) { return screenFactories().contains(formName); }
+
+void ShowWarning(const QString &message, int look)
+{
+    UYGULAMA_ICI.UYAR_MESAJ = message;
+    UYGULAMA_ICI.UYAR_RENK = look;
+    if (FrmAnaForm)
+        FrmAnaForm->BtnUyarClick();
+}
+
+template <class W>
+static W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+static QFont tahoma(int px, bool bold = false)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FrmAnaForm"));
+    FrmAnaForm = this;
+    setWindowTitle(QStringLiteral("Zerkon"));
+    setFont(tahoma(16));
+    resize(1048, 555);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    buildTabs();
+    root->addWidget(MainMenu);
+
+    MainPanel = named(new QWidget(this), "MainPanel");
+    auto *mainLayout = new QVBoxLayout(MainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(MainPanel, 1);
+
+    buildLogin();
+    mainLayout->addWidget(PLogin);
+
+    PYeniKullanici = named(new QFrame(MainPanel), "PYeniKullanici");
+    new QVBoxLayout(PYeniKullanici);
+    mainLayout->addWidget(PYeniKullanici);
+    G_SmsOnay = named(new QFrame(PYeniKullanici), "G_SmsOnay");
+    BtnTekrarSmsGonder = named(new QPushButton(QStringLiteral("Tekrar Sms Gönder"), PYeniKullanici), "BtnTekrarSmsGonder");
+
+    // Quick-search result panel: lies over the hosting area, near the top centre.
+    PanelSonuc = named(new QFrame(MainPanel), "PanelSonuc");
+    PanelSonuc->setFrameShape(QFrame::StyledPanel);
+    PanelSonuc->resize(664, 167);
+    auto *sonucLayout = new QVBoxLayout(PanelSonuc);
+    sonucLayout->setContentsMargins(0, 0, 0, 0);
+    GridAraSonuc = new TDBGrid(QStringLiteral("GridAraSonuc"), PanelSonuc);
+    GridAraSonuc->setFrameShape(QFrame::NoFrame);
+    GridAraSonuc->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(240,240,240); color: black; }"));
+    GridAraSonuc->SetRowHeight(23);
+    sonucLayout->addWidget(GridAraSonuc);
+    BtnSonucGonder = named(new QPushButton(QStringLiteral("BtnSonucGonder"), PanelSonuc), "BtnSonucGonder");
+    BtnSonucGonder->setVisible(false);
+    PanelSonuc->setVisible(false);
+
+    BtnUyar = named(new QPushButton(QStringLiteral("BtnUyar"), MainPanel), "BtnUyar");
+    BtnUyar->setVisible(false);
+
+    buildStatusBar();
+    root->addWidget(MainPanelALT);
+
+    LblUyari = named(new QLabel(this), "LblUyari");
+    LblUyari->setFixedHeight(24);
+    LblUyari->setAlignment(Qt::AlignCenter);
+    LblUyari->setFont(tahoma(19, true));
+    setSkin(LblUyari, QStringLiteral("TRANSPARENT"));
+    root->addWidget(LblUyari);
+
+    TimPing = named(new QTimer(this), "TimPing");
+    TimPing->setInterval(1000);
+    TimSmsOnay = named(new QTimer(this), "TimSmsOnay");
+    TimSmsOnay->setInterval(1000);
+    connect(TimPing, &QTimer::timeout, this, &TFrmAnaForm::TimPingTimer);
+
+    connect(BtnUyar, &QPushButton::clicked, this, &TFrmAnaForm::BtnUyarClick);
+    connect(sButton1, &QPushButton::clicked, this, &TFrmAnaForm::BtnUyarClick);
+    connect(BtnFormAciklama, &QPushButton::clicked, this, &TFrmAnaForm::BtnFormAciklamaClick);
+    connect(BtnDuyuru, &QToolButton::clicked, this, &TFrmAnaForm::BtnDuyuruClick);
+    connect(BtnSonucGonder, &QPushButton::clicked, this, &TFrmAnaForm::BtnSonucGonderClick);
+    connect(GridAraSonuc, &TDBGrid::CellClick, this, &TFrmAnaForm::GridAraSonucCellClick);
+
+    FormCreate();
+}
+
+TFrmAnaForm::~TFrmAnaForm()
+{
+    if (T_FORMISMI_TFORM)
+        delete T_FORMISMI_TFORM.data();
+    if (FrmAnaForm == this)
+        FrmAnaForm = nullptr;
+}
+
+void TFrmAnaForm::buildTabs()
+{
+    MainMenu = named(new QTabWidget(this), "MainMenu");
+    MainMenu->setFixedHeight(90);
+    MainMenu->tabBar()->setMovable(true);
+    MainMenu->setStyleSheet(QStringLiteral("QTabBar::tab { height: 26px; padding: 0 12px; }"));
+
+    auto bigButton = [](QWidget *parent, const char *name, const QString &caption) {
+        auto *b = named(new QPushButton(caption, parent), name);
+        b->setMinimumHeight(48);
+        return b;
+    };
+
+    sMenuTab = named(new QWidget, "sMenuTab");
+    MainMenu->addTab(sMenuTab, QStringLiteral("Hızlı Erişim"));
+
+    TabAra = named(new QWidget, "TabAra");
+    {
+        auto *l = new QHBoxLayout(TabAra);
+        l->setContentsMargins(8, 4, 8, 4);
+        auto *lbl = new QLabel(QStringLiteral("Ara : "), TabAra);
+        E_Ara = named(new QLineEdit(TabAra), "E_Ara");
+        E_Ara->setPlaceholderText(QStringLiteral("Plaka / Kişi / Şirket  / Not / Şase No"));
+        E_Ara->setAlignment(Qt::AlignCenter);
+        E_Ara->setFont(tahoma(32));
+        E_Ara->setMinimumWidth(420);
+        E_Ara->setStyleSheet(QStringLiteral("color: black;"));
+        lbl->setBuddy(E_Ara);
+        BtnMusteriAraMenu = named(new QToolButton(TabAra), "BtnMusteriAraMenu");
+        BtnMusteriAraMenu->setText(QStringLiteral("Ara"));
+        BtnMusteriAraMenu->setToolTip(QStringLiteral("Yeni Müşteri Ekle"));
+        BtnMusteriAraMenu->setMinimumSize(48, 44);
+        BtnSonBakilanArac = named(new QToolButton(TabAra), "BtnSonBakilanArac");
+        BtnSonBakilanArac->setText(QStringLiteral("Son 9"));
+        BtnSonBakilanArac->setToolTip(QStringLiteral("Ekrana Çağrılan Son 9 Müşteri Listesi"));
+        BtnSonBakilanArac->setMinimumSize(48, 44);
+        l->addWidget(lbl);
+        l->addWidget(E_Ara, 1);
+        l->addWidget(BtnMusteriAraMenu);
+        l->addWidget(BtnSonBakilanArac);
+        l->addStretch();
+    }
+    MainMenu->addTab(TabAra, QStringLiteral("Ara"));
+
+    sTabSheet3 = named(new QWidget, "sTabSheet3");
+    {
+        auto *l = new QHBoxLayout(sTabSheet3);
+        BtnMusteriIslemleri = bigButton(sTabSheet3, "BtnMusteriIslemleri", QStringLiteral("Müşteri İşlemleri"));
+        Btn_T_Islem = bigButton(sTabSheet3, "Btn_T_Islem", QStringLiteral("Yapılan İşlem (Parça-Hizmet)"));
+        l->addWidget(BtnMusteriIslemleri);
+        l->addWidget(Btn_T_Islem);
+        l->addStretch();
+    }
+    MainMenu->addTab(sTabSheet3, QStringLiteral("Tanımlama"));
+
+    sTabSheet5 = named(new QWidget, "sTabSheet5");
+    {
+        auto *l = new QHBoxLayout(sTabSheet5);
+        BtnTumMusteriListesi = bigButton(sTabSheet5, "BtnTumMusteriListesi", QStringLiteral("Tüm Müşteri Listesi"));
+        BtnMusteriHesapDokumu = bigButton(sTabSheet5, "BtnMusteriHesapDokumu", QStringLiteral("Müşteri Hesap Dökümü"));
+        BtnIslemDokumu = bigButton(sTabSheet5, "BtnIslemDokumu", QStringLiteral("İşlem (Parça) Dökümü"));
+        LblWebLink = named(new QLabel(sTabSheet5), "LblWebLink");
+        const QString web = config().webAddress;
+        if (!web.isEmpty())
+            LblWebLink->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(web.toHtmlEscaped()));
+        LblWebLink->setOpenExternalLinks(true);
+        l->addWidget(BtnTumMusteriListesi);
+        l->addWidget(BtnMusteriHesapDokumu);
+        l->addWidget(BtnIslemDokumu);
+        l->addStretch();
+        l->addWidget(LblWebLink);
+    }
+    MainMenu->addTab(sTabSheet5, QStringLiteral("Raporlama/SMS"));
+
+    sTabSheet1 = named(new QWidget, "sTabSheet1");
+    {
+        auto *l = new QHBoxLayout(sTabSheet1);
+        BtnHizliErisimDuzenle = bigButton(sTabSheet1, "BtnHizliErisimDuzenle", QStringLiteral("Hızlı Erişimi Düzenle"));
+        BtnProgramAyarlari = bigButton(sTabSheet1, "BtnProgramAyarlari", QStringLiteral("Program Ayarları"));
+        l->addWidget(BtnHizliErisimDuzenle);
+        l->addWidget(BtnProgramAyarlari);
+        l->addStretch();
+    }
+    MainMenu->addTab(sTabSheet1, QStringLiteral("Ayarlar"));
+
+    MainMenu->setCurrentWidget(TabAra);
+    m_lastTab = MainMenu->indexOf(TabAra);
+    connect(MainMenu, &QTabWidget::currentChanged, this, &TFrmAnaForm::MainMenuChange);
+    connect(BtnMusteriIslemleri, &QPushButton::clicked, this, &TFrmAnaForm::BtnMusteriIslemleriClick);
+    connect(Btn_T_Islem, &QPushButton::clicked, this, &TFrmAnaForm::Btn_T_IslemClick);
+    connect(BtnMusteriAraMenu, &QToolButton::clicked, this, &TFrmAnaForm::BtnMusteriAraMenuClick);
+    connect(BtnSonBakilanArac, &QToolButton::clicked, this, &TFrmAnaForm::BtnSonBakilanAracClick);
+    E_Ara->installEventFilter(this);
+    setCharCaseUpper(E_Ara);
+    hookKeyPress(E_Ara, [this](QWidget *s, QChar &k) { E_AraKeyPress(s, k); });
+}
+
+void TFrmAnaForm::buildLogin()
+{
+    PLogin = named(new QFrame(MainPanel), "PLogin");
+    auto *outer = new QGridLayout(PLogin);
+    auto *box = new QFrame(PLogin);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setMaximumWidth(560);
+    auto *g = new QGridLayout(box);
+
+    auto *title = new QLabel(QStringLiteral("Zerkon"), box);
+    title->setFont(tahoma(26, true));
+    title->setAlignment(Qt::AlignCenter);
+    g->addWidget(title, 0, 0, 1, 2);
+
+    ELoginMailAdresi = named(new QLineEdit(box), "ELoginMailAdresi");
+    ELoginMailAdresi->setPlaceholderText(QStringLiteral("Mail Adresi"));
+    auto *lm = new QLabel(QStringLiteral("Mail Adresi : "), box);
+    lm->setBuddy(ELoginMailAdresi);
+    ELoginSifre = named(new QLineEdit(box), "ELoginSifre");
+    ELoginSifre->setPlaceholderText(QStringLiteral("Şifre"));
+    ELoginSifre->setEchoMode(QLineEdit::Password);
+    auto *ls = new QLabel(QStringLiteral("Şifre : "), box);
+    ls->setBuddy(ELoginSifre);
+    g->addWidget(lm, 1, 0);
+    g->addWidget(ELoginMailAdresi, 1, 1);
+    g->addWidget(ls, 2, 0);
+    g->addWidget(ELoginSifre, 2, 1);
+
+    BtnLoginGiris = named(new QPushButton(QStringLiteral("Giriş"), box), "BtnLoginGiris");
+    BtnLoginYeniKayit = named(new QPushButton(QStringLiteral("Yeni Profil Oluştur"), box), "BtnLoginYeniKayit");
+    BtnLoginSifremiUnuttum = named(new QPushButton(QStringLiteral("Şifremi Unuttum"), box), "BtnLoginSifremiUnuttum");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(BtnLoginSifremiUnuttum);
+    buttons->addWidget(BtnLoginYeniKayit);
+    buttons->addStretch();
+    buttons->addWidget(BtnLoginGiris);
+    g->addLayout(buttons, 3, 0, 1, 2);
+
+    MemoLogin = named(new QPlainTextEdit(box), "MemoLogin");
+    MemoLogin->setReadOnly(true);
+    MemoLogin->setFrameShape(QFrame::NoFrame);
+    MemoLogin->setMaximumHeight(110);
+    MemoLogin->setStyleSheet(QStringLiteral("color: #b03a2e; background: transparent;"));
+    g->addWidget(MemoLogin, 4, 0, 1, 2);
+
+    outer->addWidget(box, 0, 0, Qt::AlignCenter);
+
+    setCharCaseLower(ELoginMailAdresi);
+    hookKeyPress(ELoginMailAdresi, [this](QWidget *s, QChar &k) { ELoginMailAdresiKeyPress(s, k); });
+    hookKeyPress(ELoginSifre, [this](QWidget *s, QChar &k) { ELoginSifreKeyPress(s, k); });
+    connect(BtnLoginGiris, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginGirisClick);
+    connect(BtnLoginSifremiUnuttum, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginSifremiUnuttumClick);
+}
+
+void TFrmAnaForm::buildStatusBar()
+{
+    MainPanelALT = named(new QFrame(this), "MainPanelALT");
+    MainPanelALT->setFixedHeight(25);
+    MainPanelALT->setFrameShape(QFrame::StyledPanel);
+    auto *l = new QHBoxLayout(MainPanelALT);
+    l->setContentsMargins(4, 0, 4, 0);
+    LblVersiyonCaption = new QLabel(QStringLiteral("Versiyon: "), MainPanelALT);
+    PanelVersiyon = named(new QLabel(QString::fromLatin1(ProgramVersion), MainPanelALT), "PanelVersiyon");
+    auto tool = [this](const char *name, const QString &text, const QString &hint) {
+        auto *b = named(new QToolButton(MainPanelALT), name);
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setAutoRaise(true);
+        return b;
+    };
+    BtnDuyuru = tool("BtnDuyuru", QStringLiteral("Duyurular"), QStringLiteral("Sistem Duyuruları"));
+    BtnProfil = tool("BtnProfil", QStringLiteral("Profil"), QStringLiteral("Profil"));
+    BtnYardim = tool("BtnYardim", QStringLiteral("Yardım"), QStringLiteral("Yardım Ekranı "));
+    BtnHesapMakinesi = tool("BtnHesapMakinesi", QStringLiteral("Hesap Makinesi"), QStringLiteral("Hesap Makinesi"));
+    BadgeDuyuru = named(new QLabel(BtnDuyuru), "BadgeDuyuru");
+    BadgeDuyuru->setAlignment(Qt::AlignCenter);
+    BadgeDuyuru->setStyleSheet(QStringLiteral("background-color: #d32f2f; color: white; border-radius: 7px; font-size: 10px; padding: 0 3px;"));
+    BadgeDuyuru->setAttribute(Qt::WA_TransparentForMouseEvents);
+    BtnDuyuru->installEventFilter(this);
+    LBL_TarihSaat = named(new QLabel(MainPanelALT), "LBL_TarihSaat");
+    BtnFormAciklama = named(new QPushButton(QStringLiteral("BtnFormAciklama"), MainPanelALT), "BtnFormAciklama");
+    BtnFormAciklama->setVisible(false);
+    sButton1 = named(new QPushButton(QStringLiteral("BtnUyar"), MainPanelALT), "sButton1");
+    sButton1->setVisible(false);
+    l->addWidget(LblVersiyonCaption);
+    l->addWidget(PanelVersiyon);
+    l->addSpacing(12);
+    l->addWidget(BtnDuyuru);
+    l->addWidget(BtnProfil);
+    l->addWidget(BtnYardim);
+    l->addWidget(BtnHesapMakinesi);
+    l->addStretch();
+    l->addWidget(LBL_TarihSaat);
+}
+
+void TFrmAnaForm::placeBadge()
+{
+    BadgeDuyuru->adjustSize();
+    const int w = qMax(BadgeDuyuru->width(), 14);
+    BadgeDuyuru->setGeometry(BtnDuyuru->width() - w, 0, w, 14);
+    BadgeDuyuru->raise();
+}
+
+void TFrmAnaForm::placeResultPanel()
+{
+    const int w = qMin(664, MainPanel->width());
+    PanelSonuc->setGeometry((MainPanel->width() - w) / 2, 4, w, 167);
+    PanelSonuc->raise();
+}
+
+void TFrmAnaForm::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeResultPanel();
+}
+
+bool TFrmAnaForm::eventFilter(QObject *obj, QEvent *e)
+{
+    if (obj == E_Ara && e->type() == QEvent::MouseButtonPress)
+        E_AraClick();
+    if (obj == BtnDuyuru && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
+        placeBadge();
+    return QWidget::eventFilter(obj, e);
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void TFrmAnaForm::FormCreate()
+{
+    const QString dir = appDir();
+    ELoginMailAdresi->setText(iniRead(QDir(dir).filePath(QStringLiteral("system.ini")),
+                                      QStringLiteral("Login"), QStringLiteral("KullanıcıKodu")));
+    // A left-over updater from an earlier update would block the next download.
+    const QString updater = QDir(dir).filePath(QStringLiteral("Tupdate.exe"));
+    if (QFile::exists(updater))
+        QFile::remove(updater);
+    BtnLoginYeniKayit->setVisible(ELoginMailAdresi->text().isEmpty());
+    KULLANICIBILGI.PC_IP = GetIPAddressAsString();
+    KULLANICIBILGI.PC_NAME = ComputerName();
+    G_SmsOnay->setVisible(false);
+    BtnTekrarSmsGonder->setVisible(false);
+    MainMenu->setVisible(false);
+    MainPanelALT->setVisible(false);
+    LblUyari->setVisible(false);
+    PYeniKullanici->setVisible(false);
+    PLogin->setVisible(true);
+    MemoLogin->setVisible(false);
+    TimSmsOnay->stop();
+}
+
+void TFrmAnaForm::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+void TFrmAnaForm::FormActivate()
+{
+    if (!PLogin->isVisible())
+        return;
+    if (ELoginMailAdresi->text().isEmpty()) {
+        ELoginMailAdresi->setFocus();
+        BtnLoginYeniKayit->setVisible(true);
+    } else if (ELoginSifre->text().isEmpty()) {
+        ELoginSifre->setFocus();
+        BtnLoginYeniKayit->setVisible(false);
+    }
+    MemoLogin->setVisible(false);
+    PYeniKullanici->setVisible(false);
+    ELoginMailAdresi->setText(iniRead(QDir(appDir()).filePath(QStringLiteral("system.ini")),
+                                      QStringLiteral("Login"), QStringLiteral("KullanıcıKodu")));
+    if (!InternetVarMi()) {
+        MemoLogin->setVisible(true);
+        MemoInsert(QStringLiteral("- İşleme devam edebilmeniz için İnternete bağlı olmalısınız."));
+    }
+}
+
+void TFrmAnaForm::closeEvent(QCloseEvent *e)
+{
+    FormClose();
+    e->accept();
+}
+
+void TFrmAnaForm::FormClose()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    try {
+        if (InternetVarMi() && ConnectDB()) {
+            TUniQuery *q = FrmData->UniGonder;
+            q->Clear();
+            q->Add(QStringLiteral("update AT_FIRMA_GIRIS set T_CIKIS = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )"));
+            if (KULLANICIBILGI.AKTIF == 0)
+                q->Add(QStringLiteral(", t_HATA = 1"));
+            q->Add(QStringLiteral("where T_SIRA = :GIRISID"));
+            q->Add(QStringLiteral("and  T_FIRMA_ID = :FIRMAID"));
+            q->ParamByName(QStringLiteral("GIRISID"), KULLANICIBILGI.GIRISID);
+            q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+            q->ExecSQL();
+        }
+    } catch (const std::exception &ex) {
+        ShowException(ex);
+    }
+    App::Terminate();
+}
+
+void TFrmAnaForm::TimPingTimer()
+{
+    if (UYGULAMA_ICI.UYAR_SURE != 0) {
+        UYGULAMA_ICI.UYAR_SURE += 1;
+        if (UYGULAMA_ICI.UYAR_SURE >= KULLANICIBILGI.UYARI_SURESI) {
+            setSkin(LblUyari, QStringLiteral("TRANSPARENT"));
+            LblUyari->clear();
+            UYGULAMA_ICI.UYAR_SURE = 0;
+        }
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale loc;
+    LBL_TarihSaat->setText(loc.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ")
+                           + loc.toString(now.time(), QLocale::LongFormat));
+}
+
+void TFrmAnaForm::MemoInsert(const QString &line)
+{
+    const QString old = MemoLogin->toPlainText();
+    MemoLogin->setPlainText(old.isEmpty() ? line : line + '\n' + old);
+}
+
+QStringList TFrmAnaForm::MemoLines() const
+{
+    const QString t = MemoLogin->toPlainText();
+    return t.isEmpty() ? QStringList() : t.split('\n');
+}
+
+// ---------------------------------------------------------------- hosting
+
+void TFrmAnaForm::CloseChildScreen()
+{
+    if (!MainMenu->isVisible())
+        return;
+    PanelSonuc->setVisible(false);
+    if (!UYGULAMA_ICI.T_FORMISMI_S.isEmpty()) {
+        if (T_FORMISMI_TFORM)
+            delete T_FORMISMI_TFORM.data();
+        UYGULAMA_ICI.T_FORMISMI_S.clear();
+    }
+}
+
+void TFrmAnaForm::ShowChildScreen(const QString &formName, QWidget *owner)
+{
+    Q_UNUSED(owner);
+    if (UYGULAMA_ICI.T_FORMISMI_S == formName)
+        return;
+    if (!screenFactories().contains(formName))
+        return;   // this screen is not part of the program yet
+    if (!UYGULAMA_ICI.T_FORMISMI_S.isEmpty()) {
+        if (T_FORMISMI_TFORM)
+            delete T_FORMISMI_TFORM.data();
+        UYGULAMA_ICI.T_FORMISMI_S.clear();
+    }
+    UYGULAMA_ICI.T_FORMISMI_S = formName;
+    // The screen's creation handler runs here, before it has a parent, and
+    // loads its data and help texts.
+    QWidget *screen = screenFactories().value(formName)(this);
+    T_FORMISMI_TFORM = screen;
+    screen->setParent(MainPanel);
+    MainPanel->layout()->addWidget(screen);
+    screen->show();
+    PanelSonuc->raise();
+}
+
+void TFrmAnaForm::ChildScreenClosed(QWidget *screen)
+{
+    if (T_FORMISMI_TFORM == screen)
+        UYGULAMA_ICI.T_FORMISMI_S.clear();
+}
+
+void TFrmAnaForm::HostCustomers(bool fromMenu)
+{
+    if (fromMenu)
+        CloseChildScreen();
+    ShowChildScreen(QStringLiteral("FrmMusteri"), fromMenu ? nullptr : this);
+}
+
+void TFrmAnaForm::HostCatalogue(bool fromMenu)
+{
+    if (fromMenu)
+        CloseChildScreen();
+    ShowChildScreen(QStringLiteral("FrmIslemTanit"), fromMenu ? nullptr : this);
+}
+
+void TFrmAnaForm::BtnMusteriIslemleriClick() { HostCustomers(false); }
+void TFrmAnaForm::Btn_T_IslemClick() { HostCatalogue(false); }
+
+void TFrmAnaForm::MainMenuChange(int index)
+{
+    if (MainMenu->widget(index) == sMenuTab) {
+        // The menu tab opens the quick-access menu instead of a page.
+        const QSignalBlocker block(MainMenu);
+        MainMenu->setCurrentIndex(m_lastTab);
+        FrmData->PopupMenu->popup(QCursor::pos());
+        return;
+    }
+    m_lastTab = index;
+    CloseChildScreen();
+}

@@ -1,0 +1,137 @@
+#pragma once
+// The main window: login panel, tab strip, central panel hosting one child
+// screen at a time, status bar and warning line.
+
+#include <QWidget>
+#include <QPointer>
+#include <functional>
+
+class QTabWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QPlainTextEdit;
+class QFrame;
+class QTimer;
+class QCheckBox;
+class TDBGrid;
+
+// Creates a hostable child screen; the factory receives the parent-to-be.
+using ScreenFactory = std::function<QWidget *(QWidget *owner)>;
+// Screens register themselves by form name ("FrmAra", "FrmMusteri", ...).
+void registerScreen(const QString &formName, ScreenFactory factory);
+bool screenRegistered(const QString &formName);
+
+class TFrmAnaForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmAnaForm(QWidget *parent = nullptr);
+    ~TFrmAnaForm() override;
+
+    static constexpr const char *ProgramVersion = "V07-22.07.08";
+
+    // ---- tab strip
+    QTabWidget *MainMenu;
+    QWidget *sMenuTab, *TabAra, *sTabSheet3, *sTabSheet5, *sTabSheet1;
+    QLineEdit *E_Ara;
+    QToolButton *BtnMusteriAraMenu, *BtnSonBakilanArac;
+    QPushButton *BtnMusteriIslemleri, *Btn_T_Islem;
+    QPushButton *BtnTumMusteriListesi, *BtnMusteriHesapDokumu, *BtnIslemDokumu;
+    QLabel *LblWebLink;
+    QPushButton *BtnHizliErisimDuzenle, *BtnProgramAyarlari;
+
+    // ---- central panel
+    QWidget *MainPanel;
+    // login
+    QFrame *PLogin;
+    QLineEdit *ELoginMailAdresi, *ELoginSifre;
+    QPushButton *BtnLoginGiris, *BtnLoginYeniKayit, *BtnLoginSifremiUnuttum;
+    QPlainTextEdit *MemoLogin;
+    // registration (filled by the registration screen part)
+    QFrame *PYeniKullanici;
+    QFrame *G_SmsOnay;
+    QPushButton *BtnTekrarSmsGonder;
+    // quick-search results
+    QFrame *PanelSonuc;
+    TDBGrid *GridAraSonuc;
+    QPushButton *BtnSonucGonder;
+    QPushButton *BtnUyar;
+
+    // ---- status bar and warning line
+    QFrame *MainPanelALT;
+    QLabel *LblVersiyonCaption, *PanelVersiyon;
+    QToolButton *BtnDuyuru, *BtnProfil, *BtnYardim, *BtnHesapMakinesi;
+    QLabel *BadgeDuyuru;
+    QLabel *LBL_TarihSaat;
+    QPushButton *BtnFormAciklama, *sButton1;
+    QLabel *LblUyari;
+
+    QTimer *TimPing, *TimSmsOnay;
+
+    // ---- hosting
+    QPointer<QWidget> T_FORMISMI_TFORM;
+    void ShowChildScreen(const QString &formName, QWidget *owner = nullptr);
+    void CloseChildScreen();
+    // The hosted screen closed itself.
+    void ChildScreenClosed(QWidget *screen);
+    void HostCustomers(bool fromMenu);
+    void HostCatalogue(bool fromMenu);
+
+    // Title alignment chosen at login: 0 left, 1 right, 2 centre.
+    int yasla = 0;
+    // Column sizing scratch values of the result grid.
+    int grid_ilk = 0, grid_son = 0, grid_hesapla = 0;
+
+    // Inserts a line at the top of the login message list.
+    void MemoInsert(const QString &line);
+    QStringList MemoLines() const;
+
+public slots:
+    // main window
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void TimPingTimer();
+    void MainMenuChange(int index);
+    void BtnMusteriIslemleriClick();
+    void Btn_T_IslemClick();
+    // login
+    void ELoginMailAdresiKeyPress(QWidget *sender, QChar &key);
+    void ELoginSifreKeyPress(QWidget *sender, QChar &key);
+    void BtnLoginGirisClick();
+    void BtnLoginSifremiUnuttumClick();
+    // version difference at login
+    void GuncellemeTeklif();
+    // warning line, help, announcements button
+    void BtnUyarClick();
+    void BtnFormAciklamaClick();
+    void BtnDuyuruClick();
+    // quick search and recent customers
+    void E_AraClick();
+    void E_AraKeyPress(QWidget *sender, QChar &key);
+    void BtnMusteriAraMenuClick();
+    void BtnSonBakilanAracClick();
+    void GridAraSonucCellClick(int row, int col);
+    void BtnSonucGonderClick();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *obj, QEvent *e) override;
+
+private:
+    void buildTabs();
+    void buildLogin();
+    void buildStatusBar();
+    void placeResultPanel();
+    void placeBadge();
+    int m_lastTab = 1;
+    bool m_closing = false;
+};
+
+extern TFrmAnaForm *FrmAnaForm;
+
+// Shows a warning on the main window's warning line: 0 confirmation, 1 refusal.
+void ShowWarning(const QString &message, int look);

@@ -1,0 +1,389 @@
+#include "data/Query.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+qint64 g_statements = 0;
+
+QString dateText(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    return {};
+}
+} // namespace
+
+// ---------------------------------------------------------------- TField
+
+QString TField::AsString() const
+{
+    if (IsNull())
+        return {};
+    const QString d = dateText(m_value);
+    if (!d.isEmpty())
+        return d;
+    if (m_value.typeId() == QMetaType::Double) {
+        // Decimal columns arrive as doubles; print them without exponent or
+        // binary residue ("12.5", "1250").
+        return QString::number(m_value.toDouble(), 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    }
+    return m_value.toString();
+}
+
+int TField::AsInteger() const
+{
+    if (IsNull())
+        return 0;
+    if (m_value.typeId() == QMetaType::Double)
+        return int(std::lround(m_value.toDouble()));
+    const QString s = m_value.toString().trimmed();
+    if (s.isEmpty())
+        return 0;
+    bool ok = false;
+    const qlonglong n = s.toLongLong(&ok);
+    if (!ok)
+        throw DbError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    return int(n);
+}
+
+double TField::AsFloat() const
+{
+    if (IsNull())
+        return 0.0;
+    bool ok = false;
+    const double d = m_value.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+QString TField::DisplayText() const
+{
+    if (m_format.isEmpty() || IsNull())
+        return AsString();
+    return formatNumber(AsFloat(), m_format);
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString convertNamedPlaceholders(const QString &sql, QStringList *names)
+{
+    QString out;
+    out.reserve(sql.size());
+    QChar quote;
+    for (int i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            out += c;
+            if (c == '\\' && i + 1 < sql.size()) {
+                out += sql.at(++i);
+            } else if (c == quote) {
+                quote = QChar();
+            }
+            continue;
+        }
+        if (c == '\'' || c == '"' || c == '`') {
+            quote = c;
+            out += c;
+            continue;
+        }
+        if (c == ':' && i + 1 < sql.size()
+            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == '_')
+            && (i == 0 || sql.at(i - 1) != ':')) {
+            int j = i + 1;
+            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_'))
+                ++j;
+            names->append(sql.mid(i + 1, j - i - 1).toUpper());
+            out += '?';
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QString likeEscape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == '\\' || c == '%' || c == '_')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+QString formatNumber(double value, const QString &format)
+{
+    // Decimals: digits after the format's '.'; thousands grouping when the
+    // format has ','. Output uses Turkish separators.
+    int decimals = 0;
+    const int dot = format.indexOf('.');
+    if (dot >= 0)
+        decimals = format.size() - dot - 1;
+    const bool group = format.contains(',');
+    const double rounded = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    QString digits = QString::number(std::fabs(rounded), 'f', decimals);
+    QString intPart = digits, frac;
+    const int p = digits.indexOf('.');
+    if (p >= 0) {
+        intPart = digits.left(p);
+        frac = digits.mid(p + 1);
+    }
+    if (group) {
+        for (int i = intPart.size() - 3; i > 0; i -= 3)
+            intPart.insert(i, '.');
+    }
+    QString out = intPart;
+    if (decimals > 0)
+        out += ',' + frac;
+    if (rounded < 0)
+        out.prepend('-');
+    return out;
+}
+
+// ---------------------------------------------------------------- TUniQuery
+
+TUniQuery::TUniQuery(const QString &name, const QString &connectionName, QObject *parent)
+    : QObject(parent), m_connection(connectionName)
+{
+    setObjectName(name);
+}
+
+qint64 TUniQuery::statementsSent() { return g_statements; }
+
+void TUniQuery::Close()
+{
+    const bool had = m_active || !m_rows.isEmpty();
+    m_active = false;
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_rows.clear();
+    m_view.clear();
+    m_formats.clear();
+    m_filtered = false;
+    m_filter = nullptr;
+    m_cur = -1;
+    m_eof = true;
+    if (had)
+        emit DataChanged();
+}
+
+void TUniQuery::Clear()
+{
+    Close();
+    SQL.clear();
+    m_params.clear();
+}
+
+void TUniQuery::ParamByName(const QString &name, const QVariant &value)
+{
+    const QString key = name.toUpper();
+    for (auto &p : m_params) {
+        if (p.first == key) {
+            p.second = value;
+            return;
+        }
+    }
+    m_params.append({key, value});
+}
+
+void TUniQuery::Open() { run(true); }
+void TUniQuery::ExecSQL() { run(false); }
+
+void TUniQuery::run(bool select)
+{
+    Close();
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isOpen())
+        throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
+
+    QStringList names;
+    const QString text = convertNamedPlaceholders(statementText(), &names);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    ++g_statements;
+    bool ok = true;
+    if (names.isEmpty()) {
+        ok = q.exec(text);
+    } else {
+        ok = q.prepare(text);
+        if (ok) {
+            for (const QString &n : names) {
+                bool found = false;
+                for (const auto &p : m_params) {
+                    if (p.first == n) {
+                        q.addBindValue(p.second);
+                        found = true;
+                        break;
+                    }
+                }
+                if (!found)
+                    throw DbError(QStringLiteral("Parameter '%1' not found").arg(n));
+            }
+            ok = q.exec();
+        }
+    }
+    if (!ok) {
+        const QSqlError e = q.lastError();
+        QString msg = e.databaseText();
+        if (msg.isEmpty())
+            msg = e.text();
+        throw DbError(msg, e.nativeErrorCode().toInt());
+    }
+    if (!select || !q.isSelect()) {
+        m_rowsAffected = q.numRowsAffected();
+        return;
+    }
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        m_fields << rec.fieldName(i);
+        const QString up = rec.fieldName(i).toUpper();
+        if (!m_fieldIndex.contains(up))
+            m_fieldIndex.insert(up, i);
+    }
+    const int n = rec.count();
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << q.value(i);
+        m_rows.append(std::move(row));
+    }
+    m_active = true;
+    emit Opened();
+    rebuildView();
+}
+
+void TUniQuery::rebuildView()
+{
+    m_view.clear();
+    if (m_filtered && m_filter) {
+        for (int i = 0; i < m_rows.size(); ++i)
+            if (m_filter(m_rows.at(i), *this))
+                m_view.append(i);
+    }
+    m_cur = RecordCount() > 0 ? 0 : -1;
+    m_eof = m_cur < 0;
+    emit DataChanged();
+    emit CurrentChanged(m_cur);
+}
+
+int TUniQuery::RecordCount() const
+{
+    return (m_filtered && m_filter) ? m_view.size() : m_rows.size();
+}
+
+const QVariantList *TUniQuery::rowAt(int visibleRow) const
+{
+    if (visibleRow < 0 || visibleRow >= RecordCount())
+        return nullptr;
+    const int r = (m_filtered && m_filter) ? m_view.at(visibleRow) : visibleRow;
+    return &m_rows.at(r);
+}
+
+void TUniQuery::SetRecNo(int row)
+{
+    const int n = RecordCount();
+    if (n == 0) {
+        m_cur = -1;
+        m_eof = true;
+        return;
+    }
+    m_cur = qBound(0, row, n - 1);
+    m_eof = false;
+    emit CurrentChanged(m_cur);
+}
+
+void TUniQuery::Next()
+{
+    if (m_cur + 1 >= RecordCount()) {
+        m_eof = true;
+        return;
+    }
+    ++m_cur;
+    emit CurrentChanged(m_cur);
+}
+
+int TUniQuery::FieldIndex(const QString &name) const
+{
+    return m_fieldIndex.value(name.toUpper(), -1);
+}
+
+TField TUniQuery::FieldAt(int row, const QString &name) const
+{
+    const int col = FieldIndex(name);
+    if (col < 0) {
+        if (!m_active)
+            return TField();
+        throw DbError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), name));
+    }
+    const QVariantList *r = rowAt(row);
+    if (!r)
+        return TField(QVariant(), m_formats.value(col));
+    return TField(r->at(col), m_formats.value(col));
+}
+
+TField TUniQuery::FieldByName(const QString &name) const
+{
+    return FieldAt(m_cur, name);
+}
+
+QVariant TUniQuery::Value(int row, int col) const
+{
+    const QVariantList *r = rowAt(row);
+    return (r && col >= 0 && col < r->size()) ? r->at(col) : QVariant();
+}
+
+QString TUniQuery::DisplayText(int row, int col) const
+{
+    return TField(Value(row, col), m_formats.value(col)).DisplayText();
+}
+
+void TUniQuery::SetDisplayFormat(const QString &field, const QString &format)
+{
+    const int col = FieldIndex(field);
+    if (col >= 0) {
+        m_formats.insert(col, format);
+        emit FormatChanged();
+    }
+}
+
+QString TUniQuery::DisplayFormat(int col) const { return m_formats.value(col); }
+
+void TUniQuery::SetFilter(RowFilter filter)
+{
+    m_filter = std::move(filter);
+    if (m_filtered)
+        rebuildView();
+}
+
+void TUniQuery::SetFilterContains(const QString &field, const QString &text)
+{
+    SetFilter([field, text](const QVariantList &row, const TUniQuery &q) {
+        if (text.isEmpty())
+            return true;
+        const int col = q.FieldIndex(field);
+        if (col < 0)
+            return false;
+        return row.at(col).toString().contains(text, Qt::CaseInsensitive);
+    });
+}
+
+void TUniQuery::SetFiltered(bool on)
+{
+    if (m_filtered == on)
+        return;
+    m_filtered = on;
+    rebuildView();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// Query objects of the data module: a statement held as lines, named
+// parameters, open / execute, the fetched rows with a current row, field
+// access by name (NULL reads as 0 or empty), display formats and a
+// client-side filter. Statements fail by throwing DbError.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QHash>
+#include <QVector>
+#include <functional>
+#include <stdexcept>
+
+class QSqlDatabase;
+
+// A failed statement or connection; carries the server's message.
+class DbError : public std::runtime_error {
+public:
+    DbError(const QString &message, int nativeCode = 0)
+        : std::runtime_error(message.toStdString()), m_message(message), m_code(nativeCode) {}
+    QString message() const { return m_message; }
+    // Server error number (1062 duplicate key, 1213 deadlock, ...), 0 when unknown.
+    int code() const { return m_code; }
+private:
+    QString m_message;
+    int m_code;
+};
+
+// Read access to one value of the current row.
+class TField {
+public:
+    TField() = default;
+    TField(const QVariant &v, const QString &fmt) : m_value(v), m_format(fmt) {}
+    bool IsNull() const { return m_value.isNull() || !m_value.isValid(); }
+    QString AsString() const;
+    int AsInteger() const;      // NULL or empty reads 0; a non-number throws DbError
+    double AsFloat() const;     // NULL reads 0
+    QVariant Value() const { return m_value; }
+    QString DisplayText() const; // AsString, or the display format applied
+private:
+    QVariant m_value;
+    QString m_format;
+};
+
+class TUniQuery : public QObject {
+    Q_OBJECT
+public:
+    TUniQuery(const QString &name, const QString &connectionName, QObject *parent = nullptr);
+
+    // Statement lines; joined with line breaks when sent.
+    QStringList SQL;
+
+    void Close();                      // drops the rows; keeps statement and parameters
+    void Clear();                      // Close + empty statement + no parameters
+    TUniQuery &Add(const QString &line) { SQL.append(line); return *this; }
+    void ParamByName(const QString &name, const QVariant &value);
+
+    void Open();                       // SELECT: fetch every row, current row = first
+    void ExecSQL();                    // INSERT / UPDATE
+    bool Active() const { return m_active; }
+    int RowsAffected() const { return m_rowsAffected; }
+
+    // Rows as seen through the filter.
+    int RecordCount() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    int RecNo() const { return m_cur; }          // 0-based, -1 when empty
+    void SetRecNo(int row);
+    void First() { SetRecNo(0); }
+    void Next();
+    bool Eof() const { return m_eof; }
+
+    int FieldCount() const { return m_fields.size(); }
+    QString FieldName(int col) const { return m_fields.value(col); }
+    int FieldIndex(const QString &name) const;   // -1 when absent
+    TField FieldByName(const QString &name) const;       // current row
+    TField FieldAt(int row, const QString &name) const;  // any visible row
+    QVariant Value(int row, int col) const;              // visible row
+    QString DisplayText(int row, int col) const;
+
+    void SetDisplayFormat(const QString &field, const QString &format);
+    QString DisplayFormat(int col) const;
+
+    // Client-side filter over the fetched rows; the current row moves to the
+    // first row that passes.
+    using RowFilter = std::function<bool(const QVariantList &row, const TUniQuery &q)>;
+    void SetFilter(RowFilter filter);
+    // "[FIELD]=*text*" wildcard filter: keeps rows whose field contains text
+    // (case-insensitive; empty text keeps every row).
+    void SetFilterContains(const QString &field, const QString &text);
+    void SetFiltered(bool on);
+    bool Filtered() const { return m_filtered; }
+
+    QString statementText() const { return SQL.join('\n'); }
+
+    // Statements sent through every query object since start (benchmarks count them).
+    static qint64 statementsSent();
+
+signals:
+    void Opened();                   // a new result arrived (its columns may differ)
+    void DataChanged();              // rows replaced, filter changed, closed
+    void FormatChanged();            // a display format was set
+    void CurrentChanged(int row);    // current row moved
+
+private:
+    void run(bool select);
+    void rebuildView();
+    const QVariantList *rowAt(int visibleRow) const;
+
+    QString m_connection;
+    QVector<QPair<QString, QVariant>> m_params;
+    QStringList m_fields;
+    QHash<QString, int> m_fieldIndex;   // upper-case name -> column
+    QVector<QVariantList> m_rows;
+    QVector<int> m_view;                // visible rows when filtered
+    QHash<int, QString> m_formats;
+    RowFilter m_filter;
+    bool m_filtered = false;
+    bool m_active = false;
+    bool m_eof = true;
+    int m_cur = -1;
+    int m_rowsAffected = 0;
+};
+
+// Turns ":NAME" placeholders (outside quoted literals) into positional "?"
+// markers and returns the names in order of appearance.
+QString convertNamedPlaceholders(const QString &sql, QStringList *names);
+
+// Escapes "\", "%" and "_" so a LIKE pattern built from the text matches it literally.
+QString likeEscape(const QString &text);
+
+// Formats a number with "#,##0.00"-style formats: "." thousands, "," decimals.
+QString formatNumber(double value, const QString &format);

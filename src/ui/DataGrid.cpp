@@ -1,0 +1,279 @@
+#include "ui/DataGrid.h"
+
+#include "data/Query.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+// ---------------------------------------------------------------- model
+
+TQueryModel::TQueryModel(TUniQuery *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
+{
+    connect(query, &TUniQuery::DataChanged, this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+    connect(query, &TUniQuery::FormatChanged, this, [this] {
+        if (rowCount() > 0 && columnCount() > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    });
+}
+
+int TQueryModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_query->RecordCount();
+}
+
+int TQueryModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_query->FieldCount();
+}
+
+QVariant TQueryModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_query->DisplayText(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole) {
+        const auto it = columns.constFind(index.column());
+        const Qt::Alignment a = it != columns.constEnd() ? it->align : (Qt::AlignLeft | Qt::AlignVCenter);
+        return int(a | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant TQueryModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (o == Qt::Vertical) {
+        if (role == Qt::DisplayRole)
+            return QString();
+        return {};
+    }
+    const auto it = columns.constFind(section);
+    if (role == Qt::DisplayRole) {
+        if (it != columns.constEnd() && !it->title.isEmpty())
+            return it->title;
+        return m_query->FieldName(section);
+    }
+    if (role == Qt::TextAlignmentRole)
+        return int((it != columns.constEnd() ? it->titleAlign : Qt::AlignCenter) | Qt::AlignVCenter);
+    return {};
+}
+
+// ---------------------------------------------------------------- delegate
+
+namespace {
+class RowColorDelegate : public QStyledItemDelegate {
+public:
+    explicit RowColorDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto fill = m_grid->RowFill(index.row());
+        if (!fill) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        if (!(opt.state & QStyle::State_Selected)) {
+            p->fillRect(opt.rect, *fill);
+            opt.backgroundBrush = QBrush(*fill);
+        }
+        opt.palette.setColor(QPalette::Text, Qt::black);
+        opt.palette.setColor(QPalette::HighlightedText, Qt::black);
+        QStyledItemDelegate::paint(p, opt, index);
+    }
+private:
+    TDBGrid *m_grid;
+};
+} // namespace
+
+// ---------------------------------------------------------------- grid
+
+TDBGrid::TDBGrid(const QString &name, QWidget *parent) : QTableView(parent)
+{
+    setObjectName(name);
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPixelSize(16);
+    setFont(f);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setAlternatingRowColors(false);
+    setWordWrap(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setVisible(true);          // row indicator
+    verticalHeader()->setFixedWidth(12);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setItemDelegate(new RowColorDelegate(this));
+    HideHorizontalBar();
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            emit CellClick(i.row(), i.column());
+    });
+}
+
+void TDBGrid::setQuery(TUniQuery *query)
+{
+    m_query = query;
+    m_model = new TQueryModel(query, this);
+    setModel(m_model);
+    connect(query, &TUniQuery::Opened, this, &TDBGrid::resetLayout);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TDBGrid::applyLayout);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &cur) {
+                if (m_syncing || !cur.isValid() || !m_query)
+                    return;
+                m_syncing = true;
+                m_query->SetRecNo(cur.row());
+                m_syncing = false;
+            });
+    connect(query, &TUniQuery::CurrentChanged, this, [this](int row) {
+        if (m_syncing || row < 0 || !m_model || row >= m_model->rowCount())
+            return;
+        m_syncing = true;
+        selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_syncing = false;
+    });
+}
+
+void TDBGrid::resetLayout()
+{
+    m_widths.clear();
+    m_hidden.clear();
+    if (m_model)
+        m_model->columns.clear();
+}
+
+void TDBGrid::applyLayout()
+{
+    // A reset of the model shows every section again; the settings made for
+    // this result stay.
+    for (int c = 0; c < ColumnCount(); ++c) {
+        setColumnHidden(c, m_hidden.value(c, false));
+        if (m_widths.contains(c))
+            setColumnWidth(c, qMax(0, m_widths.value(c)));
+    }
+    if (m_query && m_query->RecordCount() > 0 && m_query->RecNo() >= 0) {
+        m_syncing = true;
+        selectionModel()->setCurrentIndex(m_model->index(m_query->RecNo(), 0),
+                                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_syncing = false;
+    }
+}
+
+int TDBGrid::ColumnCount() const { return m_model ? m_model->columnCount() : 0; }
+
+void TDBGrid::HideColumn(int col)
+{
+    m_hidden[col] = true;
+    setColumnHidden(col, true);
+}
+
+void TDBGrid::SetColumn(int col, const QString &title, int width, Qt::Alignment align, Qt::Alignment titleAlign)
+{
+    m_hidden[col] = false;
+    setColumnHidden(col, false);
+    SetColumnTitle(col, title);
+    SetColumnAlignment(col, align, titleAlign);
+    SetColumnWidth(col, width);
+}
+
+void TDBGrid::SetColumnTitle(int col, const QString &title)
+{
+    if (!m_model)
+        return;
+    m_model->columns[col].title = title;
+    m_model->refreshHeader();
+}
+
+void TDBGrid::SetColumnAlignment(int col, Qt::Alignment align, Qt::Alignment titleAlign)
+{
+    if (!m_model)
+        return;
+    m_model->columns[col].align = align;
+    m_model->columns[col].titleAlign = titleAlign;
+    m_model->refreshHeader();
+    viewport()->update();
+}
+
+void TDBGrid::SetColumnWidth(int col, int width)
+{
+    m_widths[col] = width;
+    setColumnWidth(col, qMax(0, width));
+}
+
+QString TDBGrid::ColumnTitle(int col) const
+{
+    return m_model ? m_model->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString() : QString();
+}
+
+Qt::Alignment TDBGrid::ColumnAlignment(int col) const
+{
+    if (!m_model)
+        return Qt::AlignLeft;
+    return m_model->columns.value(col).align & Qt::AlignHorizontal_Mask;
+}
+
+Qt::Alignment TDBGrid::ColumnTitleAlignment(int col) const
+{
+    if (!m_model)
+        return Qt::AlignCenter;
+    return m_model->columns.value(col).titleAlign & Qt::AlignHorizontal_Mask;
+}
+
+void TDBGrid::SetVerticalBar(bool visible)
+{
+    setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TDBGrid::HideHorizontalBar()
+{
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+std::optional<QColor> TDBGrid::RowFill(int row) const
+{
+    if (!m_rowColor || !m_query || m_query->RecordCount() == 0)
+        return std::nullopt;
+    return m_rowColor(row);
+}
+
+QString TDBGrid::CellText(int row, int col) const
+{
+    return m_model ? m_model->data(m_model->index(row, col), Qt::DisplayRole).toString() : QString();
+}
+
+void TDBGrid::SelectRow(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount())
+        return;
+    selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TDBGrid::SetRowHeight(int h)
+{
+    verticalHeader()->setDefaultSectionSize(h);
+    verticalHeader()->setMinimumSectionSize(qMin(h, 10));
+}
+
+int GridHesapla(int grid_ilk, int grid_son, int columnCount, int offset)
+{
+    const int divisor = columnCount - offset;
+    if (divisor == 0)
+        return 0;
+    return (grid_son - grid_ilk) / divisor;   // C++ division truncates toward zero
+}
+
+void ApplyVerticalBarRule(TDBGrid *grid, int rows, int fromRows)
+{
+    grid->SetVerticalBar(rows >= fromRows);
+}

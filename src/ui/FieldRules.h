@@ -1,0 +1,50 @@
+#pragma once
+// Field-entry rules shared by the screens: key-press handlers that may
+// swallow or replace the typed character (Enter chains), key-down handlers,
+// word-initial capitals and upper/lower-case fields, and the title panel.
+
+#include <QChar>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QLineEdit;
+
+// Called for every typed character (Enter arrives as '\r'). Setting the key
+// to QChar() swallows it; replacing it types the replacement instead.
+using KeyPressHandler = std::function<void(QWidget *sender, QChar &key)>;
+void hookKeyPress(QWidget *w, KeyPressHandler handler);
+
+// Called on every key press before the character is produced; setting the
+// key to 0 swallows it.
+using KeyDownHandler = std::function<void(QWidget *sender, int &key, Qt::KeyboardModifiers mods)>;
+void hookKeyDown(QWidget *w, KeyDownHandler handler);
+
+// Called when the field loses the focus.
+void hookExit(QWidget *w, std::function<void(QWidget *sender)> handler);
+
+constexpr QChar KeyEnter = QChar(13);
+
+// Upper / lower case by Turkish rules (i -> İ, ı -> I, I -> ı, İ -> i),
+// whatever the machine's locale.
+QString turkishUpper(const QString &s);
+QString turkishLower(const QString &s);
+
+// Word capitals: the typed character is upper-cased when the caret is at the
+// start of the text or right after a blank.
+QChar wordCapital(const QLineEdit *edit, QChar key);
+
+// Fields whose typed text is turned to upper case (Turkish rules) or lower
+// case (as typed in e-mail addresses: plain ASCII rules, so "I" gives "i").
+void setCharCaseUpper(QLineEdit *edit);
+void setCharCaseLower(QLineEdit *edit);
+
+// Title alignment word of the workshop ("taLeftJustify", "taRightJustify",
+// "taCenter") to the three-valued alignment 0 left, 1 right, 2 centre;
+// `current` stays for any other word.
+int yaslaFromWord(const QString &word, int current);
+Qt::Alignment alignmentFromYasla(int yasla);
+
+// Title panel of a screen: the workshop's title style on the panel and its
+// close button, the caption alignment, panel brought to the front.
+void applyTitlePanel(QWidget *panel, QWidget *closeButton, const QString &theme, int yasla);

@@ -1,0 +1,372 @@
+// Sign-in on the login panel, the login record, the saved e-mail, the
+// unread-announcement badge and the sign-out record written on close.
+
+#include "support/TestSupport.h"
+
+#include "app/Gerekli.h"
+#include "app/UAnaForm.h"
+#include "data/Config.h"
+#include "data/IniFile.h"
+#include "data/UData.h"
+#include "ui/Skin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using Dialogs::Answer;
+
+class TestLogin : public QObject {
+    Q_OBJECT
+private:
+    void options(const QString &version = QStringLiteral("V07-22.07.08"))
+    {
+        TestDb::exec(QStringLiteral("INSERT INTO AT_OPTIONS (T_VERSIYON,T_VERSIYON_BOYUT,T_VERSIYON_NOT,T_AKTIF) VALUES ('%1','12 MB','not',1)").arg(version));
+    }
+
+private slots:
+    void initTestCase() { TestDb::init(); }
+    void init() { TestDb::reset(); }
+
+    void emptyFieldsRefuseWithMessage_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("no mail") << "" << "x"
+            << "- Mail Adresi Boş Olmaz. Kaydınız yoksa yeni profil oluşturabilirsiniz." << "ELoginMailAdresi";
+        QTest::newRow("no password") << "a@b.c" << ""
+            << "- Şifre Boş Olamaz. Şifrenizi hatırlamıyorsanız \"Şifremi Unuttum\" butonuna tıklayınız." << "ELoginSifre";
+    }
+    void emptyFieldsRefuseWithMessage()
+    {
+        QFETCH(QString, mail);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(QString, focused);
+        MainWindowFixture f;
+        f.signIn(mail, password);
+        QCOMPARE(f.w->MemoLines().value(0), message);
+        QVERIFY(f.w->MemoLogin->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QVERIFY(!FrmData->UniBaglan().isOpen());
+        QVERIFY(f.w->PLogin->isVisible());
+    }
+
+    void wrongPasswordAndInjectionSignNobodyIn_data()
+    {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("wrong password") << "usta@servis.com" << "yanlis";
+        QTest::newRow("unknown mail") << "kimse@servis.com" << "dogru123";
+        QTest::newRow("quote in mail") << "x' OR '1'='1" << "x' OR '1'='1";
+        QTest::newRow("comment in mail") << "usta@servis.com'-- " << "bos";
+    }
+    void wrongPasswordAndInjectionSignNobodyIn()
+    {
+        QFETCH(QString, mail);
+        QFETCH(QString, password);
+        addWorkshop(1, "usta@servis.com", "dogru123");
+        options();
+        MainWindowFixture f;
+        f.signIn(mail, password);
+        QCOMPARE(f.w->MemoLines().value(0), QStringLiteral("- Giriş bilgileriniz hatalıdır."));
+        QCOMPARE(f.w->ELoginSifre->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), f.w->ELoginSifre);
+        QVERIFY(!FrmData->UniBaglan().isOpen());
+        QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 0);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA").toInt(), 1);
+        QVERIFY(!f.w->MainMenu->isVisible());
+    }
+
+    void successFillsRecordsAndOpensTabs()
+    {
+        addWorkshop(7, "usta@servis.com", "şifre123", 2, "Kaya Oto");
+        TestDb::exec("UPDATE AT_FIRMA SET T_RENK_KULLANILSINMI=1, T_RENK_ODEME='clLime', T_RENK_MUSTERIGETIRDI='$0080FFFF', "
+                     "T_BASLIK_TEMA='DRAGBAR', T_BASLIK_YASLA='taRightJustify', T_UYARI_SURESI=4, T_ADRES='Sanayi' WHERE T_FIRMAID=7");
+        options();
+        // an earlier sign-in of another workshop: the new record number follows it
+        TestDb::exec("INSERT INTO AT_FIRMA_GIRIS (T_SIRA,T_FIRMA_ID,T_MACHINE_NAME,T_MACHINE_IP,T_VERSIYON) VALUES (41,3,'pc','1.2.3.4','V')");
+        MainWindowFixture f;
+        f.signIn("usta@servis.com", "şifre123");
+
+        QCOMPARE(KULLANICIBILGI.FIRMAID, 7);
+        QCOMPARE(KULLANICIBILGI.FIRMAADI, QStringLiteral("Kaya Oto"));
+        QCOMPARE(KULLANICIBILGI.AKTIF, 2);
+        QCOMPARE(KULLANICIBILGI.ADRES, QStringLiteral("Sanayi"));
+        QCOMPARE(KULLANICIBILGI.RENK_KULLANILSINMI, 1);
+        QCOMPARE(KULLANICIBILGI.RENK_ODEME, QStringLiteral("clLime"));
+        QCOMPARE(KULLANICIBILGI.RENK_MUSTERIGETIRDI, QStringLiteral("$0080FFFF"));
+        QCOMPARE(KULLANICIBILGI.BASLIK_TEMA, QStringLiteral("DRAGBAR"));
+        QCOMPARE(KULLANICIBILGI.UYARI_SURESI, 4);
+        QCOMPARE(KULLANICIBILGI.GIRISID, 42);
+        QCOMPARE(KULLANICIBILGI.SIFRE, QString::fromLatin1(QCryptographicHash::hash(QStringLiteral("şifre123").toUtf8(), QCryptographicHash::Md5).toHex()));
+        QCOMPARE(VERSIYON.V_NO, QStringLiteral("V07-22.07.08"));
+        QCOMPARE(VERSIYON.V_BOYUT, QStringLiteral("12 MB"));
+        QCOMPARE(f.w->yasla, 1);
+
+        const auto rec = TestDb::rows("SELECT T_SIRA,T_FIRMA_ID,T_MACHINE_NAME,T_MACHINE_IP,T_VERSIYON,T_CIKIS FROM AT_FIRMA_GIRIS WHERE T_SIRA=42");
+        QCOMPARE(rec.size(), 1);
+        QCOMPARE(rec[0][1].toInt(), 7);
+        QCOMPARE(rec[0][2].toString(), KULLANICIBILGI.PC_NAME);
+        QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(rec[0][3].toString()).hasMatch());
+        QCOMPARE(rec[0][4].toString(), QStringLiteral("V07-22.07.08"));
+
+        // saved e-mail: plain UTF-8 with the key name as written
+        QFile ini(QDir(f.appDir).filePath("system.ini"));
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QString iniText = QString::fromUtf8(ini.readAll());
+        QVERIFY2(iniText.contains("[Login]") && iniText.contains("KullanıcıKodu=usta@servis.com"), qPrintable(iniText));
+
+        QCOMPARE(Seams::waits(), QList<int>{1000});
+        QCOMPARE(f.w->MemoLines().value(0), QStringLiteral("- Firmanın Yetkileri Kontrol Ediliyor."));
+        QVERIFY(!f.w->PLogin->isVisible());
+        QVERIFY(f.w->MainMenu->isVisible());
+        QVERIFY(f.w->MainPanelALT->isVisible());
+        QVERIFY(f.w->LblUyari->isVisible());
+        QVERIFY(f.w->TimPing->isActive());
+        QCOMPARE(f.w->windowTitle(), QStringLiteral("Kaya Oto"));
+        QCOMPARE(f.w->BadgeDuyuru->text(), QStringLiteral("0"));
+        QVERIFY(!f.w->BtnLoginGiris->isEnabled());
+        QVERIFY(!f.w->ELoginMailAdresi->isEnabled());
+        QVERIFY(FrmData->UniBaglan().isOpen());
+        QCOMPARE(f.w->PanelVersiyon->text(), QStringLiteral("V07-22.07.08"));
+    }
+
+    void firstLoginRecordOfEmptyTableIsOne()
+    {
+        addWorkshop(1, "a@b.c", "p");
+        options();
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        QCOMPARE(KULLANICIBILGI.GIRISID, 1);
+        QCOMPARE(TestDb::scalar("SELECT T_SIRA FROM AT_FIRMA_GIRIS").toInt(), 1);
+    }
+
+    void titleAlignmentWords_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("yasla");
+        QTest::newRow("centre") << "taCenter" << 2;
+        QTest::newRow("left") << "taLeftJustify" << 0;
+        QTest::newRow("right") << "taRightJustify" << 1;
+        QTest::newRow("empty keeps left") << "" << 0;
+        QTest::newRow("unknown keeps left") << "center" << 0;
+    }
+    void titleAlignmentWords()
+    {
+        QFETCH(QString, word);
+        QFETCH(int, yasla);
+        addWorkshop(1, "a@b.c", "p");
+        TestDb::exec(QStringLiteral("UPDATE AT_FIRMA SET T_BASLIK_YASLA='%1'").arg(word));
+        options();
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        QVERIFY(f.w->MainMenu->isVisible());
+        QCOMPARE(f.w->yasla, yasla);
+    }
+
+    void blockedAccountWaitsClosesAndMarksError()
+    {
+        addWorkshop(3, "kapali@servis.com", "p", 0);
+        options();
+        MainWindowFixture f;
+        f.signIn("kapali@servis.com", "p");
+        QCOMPARE(f.w->MemoLines().value(0),
+                 QStringLiteral("- Girişiniz Sistem Yöneticisi Tarafından Engellenmiştir. Bir yanlışlık olduğunu düşünüyorsanız mail atabilirsiniz."));
+        QCOMPARE(Seams::waits(), QList<int>{7000});
+        QVERIFY(!f.w->isVisible());
+        QCOMPARE(Seams::terminations(), 1);
+        QVERIFY(!f.w->MainMenu->isVisible());
+        const auto rec = TestDb::rows("SELECT T_FIRMA_ID, T_HATA, T_CIKIS FROM AT_FIRMA_GIRIS");
+        QCOMPARE(rec.size(), 1);
+        QCOMPARE(rec[0][0].toInt(), 3);
+        QCOMPARE(rec[0][1].toInt(), 1);
+        QVERIFY(QRegularExpression("^\\d{4}\\.\\d{2}\\.\\d{2} \\d{2}:\\d{2}:\\d{2}").match(rec[0][2].toString()).hasMatch());
+    }
+
+    void versionDifferenceAsksAndStopsBeforeTabs_data()
+    {
+        QTest::addColumn<QString>("published");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("newer, yes") << "V07-22.09.01" << int(Answer::Yes);
+        QTest::newRow("case differs, no") << "v07-22.07.08" << int(Answer::No);
+        QTest::newRow("trailing blank") << "V07-22.07.08 " << int(Answer::No);
+        QTest::newRow("none published") << "" << int(Answer::Yes);
+    }
+    void versionDifferenceAsksAndStopsBeforeTabs()
+    {
+        QFETCH(QString, published);
+        QFETCH(int, answer);
+        addWorkshop(1, "a@b.c", "p");
+        if (!published.isEmpty())
+            options(published);
+        MainWindowFixture f;
+        Seams::answer({Answer(answer), Answer::No});
+        f.signIn("a@b.c", "p");
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QCOMPARE(Dialogs::shown()[0].caption, QStringLiteral("Umarım güzel şeyler vardır."));
+        QCOMPARE(Dialogs::shown()[0].text, QStringLiteral(" Veriyon Farkı Vardır. Yeni veriyon indirilsin mi? "));
+        QVERIFY(!f.w->MainMenu->isVisible());
+        QVERIFY(f.w->PLogin->isVisible());
+        QVERIFY(FrmData->UniBaglan().isOpen());
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 1);
+        // another click repeats the login, with a new login record
+        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
+        QCOMPARE(Dialogs::shown().size(), 2);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 2);
+        QVERIFY(!f.w->MainMenu->isVisible());
+    }
+
+    void badgeCountsUnreadValidAnnouncementsOfThisWorkshop()
+    {
+        addWorkshop(5, "a@b.c", "p");
+        options();
+        TestDb::exec(
+            "INSERT INTO AT_DUYURU (T_DUYURU_ID,T_KONU,T_METIN,T_GECERLILIKTAR,T_AKTIF,T_FIRMAID) VALUES "
+            "(1,'hepsi','m',NULL,1,0),"                                  // counts
+            "(2,'bize','m',DATE_ADD(CURDATE(), INTERVAL 3 DAY),1,5),"    // counts
+            "(3,'bugun son','m',CURDATE(),1,0),"                        // counts: valid through today
+            "(4,'baskasina','m',NULL,1,6),"                              // other workshop
+            "(5,'suresi gecmis','m',DATE_SUB(CURDATE(), INTERVAL 1 DAY),1,0)," // expired
+            "(6,'okundu','m',NULL,1,0),"                                 // read
+            "(7,'pasif','m',NULL,0,0),"                                  // not in force
+            "(8,'baskasi okudu','m',NULL,1,0)");                         // read by another workshop only: counts
+        TestDb::exec("INSERT INTO AT_DUYURU_FIRMA (T_DUYURU_ID,T_FIRMAID) VALUES (6,5),(8,6)");
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        QCOMPARE(f.w->BadgeDuyuru->text(), QStringLiteral("4"));
+    }
+
+    void enterKeysChainToLogin()
+    {
+        addWorkshop(1, "usta@servis.com", "p");
+        options();
+        MainWindowFixture f;
+        f.w->activateWindow();
+        f.w->ELoginMailAdresi->clear();
+        f.w->ELoginMailAdresi->setFocus();
+        typeText(f.w->ELoginMailAdresi, "USTA@Servis.COM");
+        QCOMPARE(f.w->ELoginMailAdresi->text(), QStringLiteral("usta@servis.com"));
+        pressEnter(f.w->ELoginMailAdresi);
+        QCOMPARE(QApplication::focusWidget(), f.w->ELoginSifre);
+        QCOMPARE(f.w->ELoginMailAdresi->text(), QStringLiteral("usta@servis.com"));
+        typeText(f.w->ELoginSifre, "p");
+        pressEnter(f.w->ELoginSifre);
+        QCOMPARE(f.w->ELoginSifre->text(), QStringLiteral("p"));
+        QVERIFY(f.w->MainMenu->isVisible());
+    }
+
+    void savedMailAndActivation()
+    {
+        MainWindowFixture first;
+        QCOMPARE(first.w->ELoginMailAdresi->text(), QString());
+        QVERIFY(first.w->BtnLoginYeniKayit->isVisible());
+
+        iniWrite(QDir(first.appDir).filePath("system.ini"), "Login", "KullanıcıKodu", "kayitli@servis.com");
+        // a new start reads the saved address and hides "Yeni Profil Oluştur"
+        delete first.w;
+        first.w = new TFrmAnaForm();
+        first.w->show();
+        QCOMPARE(first.w->ELoginMailAdresi->text(), QStringLiteral("kayitli@servis.com"));
+        QVERIFY(!first.w->BtnLoginYeniKayit->isVisible());
+
+        // typing another address and coming back to the window restores the saved one
+        first.w->ELoginMailAdresi->setText("baska@servis.com");
+        first.w->MemoLogin->setVisible(true);
+        Seams::online() = true;
+        first.w->FormActivate();
+        QCOMPARE(first.w->ELoginMailAdresi->text(), QStringLiteral("kayitli@servis.com"));
+        QVERIFY(!first.w->MemoLogin->isVisible());
+
+        Seams::online() = false;
+        first.w->FormActivate();
+        QVERIFY(first.w->MemoLogin->isVisible());
+        QCOMPARE(first.w->MemoLines().value(0), QStringLiteral("- İşleme devam edebilmeniz için İnternete bağlı olmalısınız."));
+    }
+
+    void leftOverUpdaterIsDeletedAtStart()
+    {
+        QTemporaryDir dir;
+        qputenv("ZERKON_APP_DIR", dir.path().toUtf8());
+        QFile f(QDir(dir.path()).filePath("Tupdate.exe"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        MainWindowFixture fx;   // uses its own folder; create one more window on ours
+        qputenv("ZERKON_APP_DIR", dir.path().toUtf8());
+        TFrmAnaForm w;
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath("Tupdate.exe")));
+    }
+
+    void signOutOnCloseWritesExitTime()
+    {
+        addWorkshop(1, "a@b.c", "p");
+        options();
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        QVERIFY(f.w->MainMenu->isVisible());
+        f.w->close();
+        QCOMPARE(Seams::terminations(), 1);
+        const auto rec = TestDb::rows("SELECT T_CIKIS, T_HATA FROM AT_FIRMA_GIRIS");
+        QCOMPARE(rec.size(), 1);
+        QVERIFY(!rec[0][0].toString().isEmpty());
+        QCOMPARE(rec[0][1].toInt(), 0);
+    }
+
+    void closingOfflineWritesNothingAndStillCloses()
+    {
+        addWorkshop(1, "a@b.c", "p");
+        options();
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        Seams::online() = false;
+        f.w->close();
+        QCOMPARE(Seams::terminations(), 1);
+        QVERIFY(TestDb::scalar("SELECT T_CIKIS FROM AT_FIRMA_GIRIS").toString().isEmpty());
+    }
+
+    void unreachableServerDoesNothing()
+    {
+        addWorkshop(1, "a@b.c", "p");
+        options();
+        MainWindowFixture f;
+        AppConfig saved = config();
+        AppConfig bad = saved;
+        bad.db.socket = "/nonexistent/zerkon.sock";
+        setConfig(bad);
+        f.signIn("a@b.c", "p");
+        setConfig(saved);
+        QVERIFY(Dialogs::shown().isEmpty());
+        QVERIFY(f.w->PLogin->isVisible());
+        QCOMPARE(f.w->MemoLines(), QStringList());
+        QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
+    }
+
+    void failingStatementShowsServerMessageAndKeepsRunning()
+    {
+        addWorkshop(1, "a@b.c", "p");
+        options();
+        options("V07-22.07.08");   // two active option rows: the scalar sub-select fails
+        MainWindowFixture f;
+        f.signIn("a@b.c", "p");
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Error);
+        QVERIFY2(Dialogs::shown()[0].text.contains("more than 1 row"), qPrintable(Dialogs::shown()[0].text));
+        QVERIFY(f.w->PLogin->isVisible());
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 0);
+        // once the data is mended the same window signs in
+        TestDb::exec("UPDATE AT_OPTIONS SET T_AKTIF = 0 LIMIT 1");
+        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
+        QVERIFY(f.w->MainMenu->isVisible());
+    }
+};
+
+ZERKON_TEST_MAIN(TestLogin)
+#include "tst_login.moc"

@@ -1,0 +1,73 @@
+#pragma once
+// Test support: the throwaway database of this test executable, the seams
+// answered fast and deterministically, and the main window signed in.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtTest/QtTest>
+
+#include "ui/Dialogs.h"
+
+class TFrmAnaForm;
+
+namespace TestDb {
+// Creates the database of this executable from schema/ (once) and points the
+// program's configuration at it.
+void init();
+// Removes every row of every table: each test case starts empty.
+void reset();
+// Runs statements (separated by ";" at line ends) on a connection of the tests.
+void exec(const QString &sql);
+QVariant scalar(const QString &sql);
+QList<QVariantList> rows(const QString &sql);
+// Loads an SQL file (e.g. schema/demo.sql) with the command-line client.
+void loadFile(const QString &path);
+QString sourceDir();
+QString databaseName();
+} // namespace TestDb
+
+namespace Seams {
+// Answers for the next question boxes, in order; when none is left a
+// question is answered No. Every box shown is kept in Dialogs::shown().
+void answer(QList<Dialogs::Answer> answers);
+// Fixed waits asked for since the last reset (milliseconds).
+QList<int> &waits();
+bool &online();
+int &terminations();
+void reset();
+} // namespace Seams
+
+// A fresh main window and data module for one test case (globals reset, app
+// folder emptied).
+struct MainWindowFixture {
+    MainWindowFixture();
+    ~MainWindowFixture();
+    TFrmAnaForm *w = nullptr;
+    QString appDir;
+    void signIn(const QString &mail, const QString &password);
+private:
+    QTemporaryDir m_dir;
+};
+
+// Adds a workshop account (password stored as its MD5 digest).
+void addWorkshop(int id, const QString &mail, const QString &password, int aktif = 1,
+                 const QString &name = QStringLiteral("Test Oto"));
+
+// Types text into the focused widget / a widget, key by key.
+void typeText(QWidget *w, const QString &text);
+void pressEnter(QWidget *w);
+
+// Main for test executables: the program's own application object, so
+// failures escaping handlers reach the standard error box as in the program.
+#define ZERKON_TEST_MAIN(TestObject)                                   \
+    int main(int argc, char *argv[])                                   \
+    {                                                                  \
+        TApplication app(argc, argv);                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                       \
+        TestObject tc;                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                     \
+        return QTest::qExec(&tc, argc, argv);                          \
+    }
+#include "app/Application.h"
