@@ -122,8 +122,11 @@ INSERT INTO AT_FIRMA_GIRIS (T_SIRA, T_FIRMA_ID, T_MACHINE_NAME, T_MACHINE_IP, T_
 
 INSERT INTO AT_DUYURU (T_DUYURU_ID, T_KONU, T_METIN, T_GECERLILIKTAR, T_AKTIF, T_FIRMAID) VALUES
   (1, 'Zerkon''a Hoş Geldiniz',
-   'Değerli kullanıcımız,\n\nZerkon ile müşterilerinizi, araçlarını, bakımlarını ve hesap hareketlerini tek yerden takip edebilirsiniz. '
-   'Başlamak için "Tanımlama" sekmesinden müşterilerinizi ve yaptığınız işlemleri tanımlayın.\n\nİyi çalışmalar dileriz.',
+   'Değerli kullanıcımız,
+
+Zerkon ile müşterilerinizi, araçlarını, bakımlarını ve hesap hareketlerini tek yerden takip edebilirsiniz. Başlamak için "Tanımlama" sekmesinden müşterilerinizi ve yaptığınız işlemleri tanımlayın.
+
+İyi çalışmalar dileriz.',
    NULL, 1, 0),
   (2, 'Planlı Bakım Çalışması',
    'Sunucularımızda 31.12.2019 gecesi 02:00-04:00 arasında bakım çalışması yapılacaktır. Bu sürede programa giriş yapılamayacaktır.',

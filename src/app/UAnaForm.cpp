@@ -68,6 +68,7 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmAnaForm"));
     FrmAnaForm = this;
+    registerBuiltInScreens();
     setWindowTitle(QStringLiteral("Zerkon"));
     setFont(tahoma(16));
     resize(1048, 555);

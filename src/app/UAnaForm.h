@@ -22,6 +22,8 @@ using ScreenFactory = std::function<QWidget *(QWidget *owner)>;
 // Screens register themselves by form name ("FrmAra", "FrmMusteri", ...).
 void registerScreen(const QString &formName, ScreenFactory factory);
 bool screenRegistered(const QString &formName);
+// Registers every screen of the program (called when the main window is made).
+void registerBuiltInScreens();
 
 class TFrmAnaForm : public QWidget {
     Q_OBJECT

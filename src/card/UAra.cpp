@@ -8,13 +8,6 @@
 
 TFrmAra *FrmAra = nullptr;
 
-namespace {
-const bool registered = [] {
-    registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); });
-    return true;
-}();
-}
-
 TFrmAra::TFrmAra(QWidget *owner) : QWidget(owner)
 {
     setObjectName(QStringLiteral("FrmAra"));
