@@ -250,6 +250,7 @@ void TFrmAnaForm::buildLogin()
     auto *box = new QFrame(PLogin);
     box->setFrameShape(QFrame::StyledPanel);
     box->setMaximumWidth(560);
+    box->setMinimumWidth(460);
     auto *g = new QGridLayout(box);
 
     auto *title = new QLabel(QStringLiteral("Zerkon"), box);
