@@ -78,7 +78,7 @@ INSERT INTO AT_FORMLAR (T_FORMKOD, T_FORMADI, T_ACIKLAMA, T_EGITIMLINK, T_WIDTH,
    '<font color="#1F4E79"><b>Müşterilerinizi</b> bu ekrandan kaydedip düzenleyebilirsiniz.</font><br><br>'
    '- Yeni müşteri için <b>+</b> butonuna tıklayın.<br>'
    '- Telefon numarası aynı olan ikinci bir müşteri kaydedilemez.<br>'
-   '- Müşterinin araçlarını alttaki <b>"Araçlar"</b> sekmesinden ekleyin; '
+   '- Müşterinin araçlarını alttaki <b>"Araçlar"</b> sekmesinden ekleyin, '
    'sağ tık menüsüyle aracı pasife alabilir veya başka müşteriye devredebilirsiniz.',
    '<a href="https://www.zerkon.test/egitim/musteri-islemleri">Eğitim videosunu izleyin</a>',
    300, '<i>Destek: destek@zerkon.test</i>', 1),
@@ -149,7 +149,7 @@ INSERT INTO AT_DUYURU_FIRMA (T_DUYURU_ID, T_FIRMAID, T_CREATETAR) VALUES
 
 -- ---------------------------------------------------------------------------
 -- Demo workshop: catalogue of operations and parts
---   favourites: 1, 9; passive: 10; deleted: 11
+--   favourites 1 and 9, passive 10, deleted 11
 
 INSERT INTO AT_KART (T_FIRMAID, T_KARTID, T_KARTADI, T_KARTACIKLAMA, T_TUTAR,
                      T_GARANTI, T_GARANTISURE, T_GARANTISURETUR, T_SIKKULLANILAN, T_AKTIF) VALUES
@@ -186,7 +186,7 @@ INSERT INTO AT_MUSTERI (T_FIRMAID, T_MUSTERIID, T_ADI, T_AKTIF, T_TEL, T_TELII, 
 -- ---------------------------------------------------------------------------
 -- Demo workshop: vehicles
 --   4 and 9 are one Volkswagen (same chassis number): Mehmet Öztürk handed it
---   over to Şükrü Güneş; 4 is the passive row left at the former owner and
+--   over to Şükrü Güneş. 4 is the passive row left at the former owner and
 --   keeps his visits, 9 is the new owner's active row (the workshop's largest
 --   vehicle number at the time of the transfer).
 --   6 passive, 12 deleted, 7 without chassis number.
@@ -306,7 +306,7 @@ INSERT INTO AT_SON_BAKILAN (T_FIRMAID, T_MUSTERIID, T_ARACID, T_CREATETAR) VALUE
 
 -- ---------------------------------------------------------------------------
 -- Workshop 2 "Yıldız Otomotiv": a few rows of its own. Identifiers start at 1
--- again because they count per workshop; a plate and a customer name are
+-- again because they count per workshop. A plate and a customer name are
 -- deliberately similar to the demo workshop's, which must never show them.
 
 INSERT INTO AT_KART (T_FIRMAID, T_KARTID, T_KARTADI, T_KARTACIKLAMA, T_TUTAR,

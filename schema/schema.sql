@@ -2,26 +2,27 @@
 --
 -- Load into an existing, empty database:
 --     mariadb <dbname> < schema/schema.sql
--- The script creates its objects in the current database; it neither creates
+-- The script creates its objects in the current database. It neither creates
 -- nor selects a database. Requires MariaDB 10.3 or later (NVL, expression
--- defaults, condition pushdown).
+-- defaults, DEFAULT on TEXT columns).
 --
 -- Conventions kept by every table:
 --   * utf8mb4 with Turkish collation, so that sorting and case-insensitive
 --     comparison follow Turkish rules (I/ı, İ/i are distinct letters).
---   * InnoDB with a primary key on every table; the workshop identifier
+--   * InnoDB with a primary key on every table. The workshop identifier
 --     T_FIRMAID leads the key wherever the table belongs to a workshop, so one
 --     workshop's rows sit together and every per-workshop read is a key range.
 --   * Identifiers are handed out by the program (largest value plus one), never
 --     by the server. The only AUTO_INCREMENT columns are hidden row ids of
---     tables without a natural key; the program never names them.
+--     tables without a natural key. The program never names them.
 --   * The program never deletes: T_AKTIF carries the status. Every insert that
 --     leaves T_AKTIF out creates a valid / active row, hence DEFAULT 1.
 --   * Every column the program may leave out has a default, so the program's
 --     inserts succeed in strict mode. Text columns accept NULL (the program
 --     reads NULL as empty text) but default to ''.
 --   * Money is DECIMAL(15,2), exact to the kuruş.
---   * Creation stamps are DATETIME(6) filled by the server. The program also
+--   * Creation stamps that order lists (T_CREATETAR of visits, payments and
+--     recent customers) are DATETIME(6) filled by the server. The program also
 --     writes stamps as text 'yyyy.mm.dd hh:mm:ss', which MariaDB reads into a
 --     DATETIME, so server-filled and program-written stamps sort together.
 
@@ -29,7 +30,7 @@ SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
 -- Workshop accounts. Registration writes only T_FIRMAID, T_ADI, T_TEL, T_MAIL,
--- T_SIFRE and T_FIRMAADI; the defaults below make the new account able to sign
+-- T_SIFRE and T_FIRMAADI. The defaults below make the new account able to sign
 -- in at once (T_AKTIF 1) with plain display settings.
 CREATE TABLE AT_FIRMA (
   T_FIRMAID             INT           NOT NULL,
@@ -38,7 +39,7 @@ CREATE TABLE AT_FIRMA (
   T_TEL                 VARCHAR(20)   NULL DEFAULT '',
   T_TELII               VARCHAR(20)   NULL DEFAULT '',
   T_ADRES               VARCHAR(250)  NULL DEFAULT '',
-  -- login e-mail, lower case; NULL (not '') when unknown so that the unique
+  -- login e-mail in lower case. NULL (not '') when unknown so that the unique
   -- key does not collide on accounts created without one
   T_MAIL                VARCHAR(50)   NULL DEFAULT NULL,
   -- MD5 of the password, 32 lower-case hex digits
@@ -76,7 +77,7 @@ CREATE TABLE AT_FIRMA_GIRIS (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
--- Service-wide settings; the program reads the one row with T_AKTIF = 1.
+-- Service-wide settings. The program reads the one row with T_AKTIF = 1.
 CREATE TABLE AT_OPTIONS (
   T_OPTIONSID       INT           NOT NULL AUTO_INCREMENT,
   T_VERSIYON        VARCHAR(30)   NULL DEFAULT '',
@@ -91,7 +92,7 @@ CREATE TABLE AT_OPTIONS (
 -- Code lists. Service-wide lists carry T_FIRMAID -7: ARACMARKA (vehicle makes),
 -- ODEMETURU (payment types), GARANTISURETUR (warranty units 1 Yıl, 2 Ay,
 -- 3 Gün). Some look-ups match a code without T_FIRMAID, so a code is unique
--- per list over the whole table; names are unique per list and owner because
+-- per list over the whole table. Names are unique per list and owner because
 -- makes and payment types are looked up by name.
 CREATE TABLE AT_GENELKOD (
   T_FIRMAID  INT           NOT NULL DEFAULT -7,
@@ -111,10 +112,10 @@ CREATE TABLE AT_MUSTERI (
   T_MUSTERIID  INT           NOT NULL,
   T_ADI        VARCHAR(130)  NULL DEFAULT '',
   T_AKTIF      INT           NOT NULL DEFAULT 1,
-  -- masked phone '(ddd)ddd-dd-dd'; the duplicate key among the workshop's
+  -- masked phone '(ddd)ddd-dd-dd': the duplicate key among the workshop's
   -- active and passive customers
   T_TEL        VARCHAR(20)   NULL DEFAULT '',
-  -- second phone; the blank mask text when none was given
+  -- second phone: the blank mask text when none was given
   T_TELII      VARCHAR(20)   NULL DEFAULT '(   )   -  -  ',
   T_ADRES      VARCHAR(150)  NULL DEFAULT '',
   T_MAIL       VARCHAR(50)   NULL DEFAULT '',
@@ -126,9 +127,9 @@ CREATE TABLE AT_MUSTERI (
 
 -- ---------------------------------------------------------------------------
 -- Vehicles. T_ARACID counts per workshop (not per customer), so it identifies
--- a vehicle record within the workshop on its own; the unique key keeps two
+-- a vehicle record within the workshop on its own. The unique key keeps two
 -- simultaneous inserts from sharing a number. A vehicle handed over to another
--- customer gets a new row there and the old row turns passive; T_SASENO
+-- customer gets a new row there and the old row turns passive. T_SASENO
 -- (chassis number) links the rows of one physical vehicle.
 CREATE TABLE AT_MUSTERI_ARAC (
   T_FIRMAID    INT           NOT NULL,
@@ -145,7 +146,7 @@ CREATE TABLE AT_MUSTERI_ARAC (
   PRIMARY KEY (T_FIRMAID, T_MUSTERIID, T_ARACID),
   -- workshop-wide numbering (MAX+1) and look-up by vehicle id alone
   UNIQUE KEY UX_ARAC_ARACID (T_FIRMAID, T_ARACID),
-  -- visits of one physical vehicle across owners; chassis checks
+  -- visits of one physical vehicle across owners and chassis checks
   KEY IX_ARAC_SASENO (T_FIRMAID, T_SASENO),
   -- plate checks and searches within the workshop
   KEY IX_ARAC_PLAKA (T_FIRMAID, T_PLAKA)
@@ -187,7 +188,7 @@ CREATE TABLE AT_MUSTERI_ARAC_BAKIM_P (
   T_ADET            INT            NULL DEFAULT 1,
   T_TUR             INT            NOT NULL DEFAULT 1,
   T_BIRIMFIYAT      DECIMAL(15,2)  NULL DEFAULT 0,
-  -- T_ADET * T_BIRIMFIYAT; NULL reads as 0
+  -- T_ADET * T_BIRIMFIYAT (NULL reads as 0)
   T_TUTAR           DECIMAL(15,2)  NULL DEFAULT 0,
   T_ACIKLAMA        VARCHAR(500)   NULL DEFAULT '',
   T_GARANTI         INT            NULL DEFAULT 0,
@@ -209,7 +210,7 @@ CREATE TABLE AT_KART (
   T_KARTID          INT            NOT NULL,
   T_KARTADI         VARCHAR(100)   NULL DEFAULT '',
   T_KARTACIKLAMA    VARCHAR(100)   NULL DEFAULT '',
-  -- fixed price; 0 = asked each time
+  -- fixed price (0 = asked each time)
   T_TUTAR           DECIMAL(15,2)  NULL DEFAULT 0,
   T_GARANTI         INT            NULL DEFAULT 0,
   T_GARANTISURE     INT            NULL DEFAULT 0,
@@ -241,7 +242,7 @@ CREATE TABLE AT_MUSTERI_HESAP (
 
 -- ---------------------------------------------------------------------------
 -- Customers recently opened from the quick search. Rows are only added and
--- updated; the program inserts T_FIRMAID and T_MUSTERIID and later rewrites
+-- updated. The program inserts T_FIRMAID and T_MUSTERIID and later rewrites
 -- T_ARACID and T_CREATETAR. T_SONBAKILANID is a hidden row id.
 CREATE TABLE AT_SON_BAKILAN (
   T_SONBAKILANID  BIGINT        NOT NULL AUTO_INCREMENT,
@@ -252,8 +253,9 @@ CREATE TABLE AT_SON_BAKILAN (
   T_CREATETAR     DATETIME(6)   NOT NULL DEFAULT CURRENT_TIMESTAMP(6),
   PRIMARY KEY (T_FIRMAID, T_SONBAKILANID),
   UNIQUE KEY UX_SON_BAKILAN_ID (T_SONBAKILANID),
-  -- newest first for the recent list
-  KEY IX_SON_BAKILAN_TAR (T_FIRMAID, T_CREATETAR),
+  -- newest first for the recent list. Covering, because that list walks the
+  -- workshop's whole history (DISTINCT over its joins cannot stop at LIMIT)
+  KEY IX_SON_BAKILAN_TAR (T_FIRMAID, T_CREATETAR, T_MUSTERIID, T_ARACID, T_BAKIMID),
   -- the update that follows a vehicle selection
   KEY IX_SON_BAKILAN_MUSTERI (T_FIRMAID, T_MUSTERIID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
@@ -261,17 +263,17 @@ CREATE TABLE AT_SON_BAKILAN (
 -- The program rewrites T_CREATETAR with the current time as text to the second
 -- ('yyyy.mm.dd hh:mm:ss'). Rows stamped at insert carry microseconds, so a row
 -- rewritten later in the same second would sort before an older insert. When
--- the written stamp is this very second, keep the server's exact time instead;
--- any other written value is stored as given.
+-- the written stamp is this very second, keep the server's exact time instead.
+-- Any other written value is stored as given.
 CREATE TRIGGER TR_SON_BAKILAN_TAR BEFORE UPDATE ON AT_SON_BAKILAN FOR EACH ROW
   SET NEW.T_CREATETAR = IF(NOT (NEW.T_CREATETAR <=> OLD.T_CREATETAR)
                            AND NEW.T_CREATETAR = CAST(NOW() AS DATETIME),
                            NOW(6), NEW.T_CREATETAR);
 
 -- ---------------------------------------------------------------------------
--- Announcements of the service operator; T_FIRMAID 0 addresses every workshop.
--- T_GECERLILIKTAR: an unread announcement is shown up to this day; NULL = no
--- limit.
+-- Announcements of the service operator. T_FIRMAID 0 addresses every workshop.
+-- T_GECERLILIKTAR: an unread announcement is shown up to this day (NULL = no
+-- limit).
 CREATE TABLE AT_DUYURU (
   T_DUYURU_ID      INT           NOT NULL,
   T_KONU           VARCHAR(200)  NULL DEFAULT '',
@@ -293,7 +295,7 @@ CREATE TABLE AT_DUYURU_FIRMA (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
--- Help texts per screen, keyed by the screen's form name; the first active row
+-- Help texts per screen, keyed by the screen's form name. The first active row
 -- of a screen is used. T_FORMLARID is a hidden row id.
 CREATE TABLE AT_FORMLAR (
   T_FORMLARID     INT            NOT NULL AUTO_INCREMENT,
@@ -330,7 +332,7 @@ CREATE TABLE SMS_LOG (
 -- or a valid payment.
 --   BORC    sum of T_TUTAR over the valid lines with T_TUR = 1 of the
 --           customer's own valid visits (rows with the customer's T_FIRMAID
---           and T_MUSTERIID; a previous owner's visits stay with him)
+--           and T_MUSTERIID: a previous owner's visits stay with him)
 --   ODENEN  sum of the customer's valid payments
 --   KALAN   BORC - ODENEN
 -- A missing side counts as 0, so KALAN is never NULL.
