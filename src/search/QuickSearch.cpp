@@ -2,11 +2,38 @@
 
 #include "app/Gerekli.h"
 #include "app/UAnaForm.h"
+#include "card/UAra.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
+#include "ui/Skin.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+
+namespace {
+
+// The result grid shows UniAra. The data module may be created after the main
+// window, so the grid is tied to it on first use. Rows whose T_AKTIF reads 0
+// (a passive vehicle, or a customer without vehicle, whose empty T_AKTIF
+// reads 0) get the passive fill; this is the grid's only colouring.
+void bindResultGrid(TDBGrid *grid)
+{
+    TUniQuery *q = FrmData->UniAra;
+    if (grid->query() == q)
+        return;
+    grid->setQuery(q);
+    grid->SetRowColor([q](int row) -> std::optional<QColor> {
+        if (q->RecordCount() == 0 || q->FieldIndex(QStringLiteral("T_AKTIF")) < 0)
+            return std::nullopt;
+        if (q->FieldAt(row, QStringLiteral("T_AKTIF")).AsInteger() == 0)
+            return passiveRowColor();
+        return std::nullopt;
+    });
+}
+
+} // namespace
 
 void TFrmAnaForm::E_AraClick() { E_Ara->clear(); }
 
@@ -18,7 +45,157 @@ void TFrmAnaForm::E_AraKeyPress(QWidget *, QChar &key)
         BtnMusteriAraMenuClick();
 }
 
-void TFrmAnaForm::BtnMusteriAraMenuClick() {}
-void TFrmAnaForm::BtnSonBakilanAracClick() {}
-void TFrmAnaForm::GridAraSonucCellClick(int, int) {}
-void TFrmAnaForm::BtnSonucGonderClick() {}
+void TFrmAnaForm::BtnMusteriAraMenuClick()
+{
+    CloseChildScreen();
+    const QString text = E_Ara->text();
+    if (text.isEmpty())
+        return;
+
+    bindResultGrid(GridAraSonuc);
+    TUniQuery *q = FrmData->UniAra;
+    q->Clear();
+    q->Add(QStringLiteral("SELECT"));
+    q->Add(QStringLiteral("M.T_MUSTERIID,"));
+    q->Add(QStringLiteral("M.T_ADI,"));
+    q->Add(QStringLiteral("M.T_TEL,"));
+    q->Add(QStringLiteral("M.T_TELII,"));
+    q->Add(QStringLiteral("M.T_ADRES,"));
+    q->Add(QStringLiteral("M.T_NOT,"));
+    q->Add(QStringLiteral("MA.T_PLAKA,"));
+    q->Add(QStringLiteral("MA.T_ARACNOT,MA.T_AKTIF"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI M"));
+    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC MA ON MA.T_FIRMAID = M.T_FIRMAID"));
+    q->Add(QStringLiteral("AND MA.T_MUSTERIID = M.T_MUSTERIID and MA.T_AKTIF IN (0,1)"));
+    q->Add(QStringLiteral("WHERE M.T_FIRMAID = :FIRMAID"));
+    q->Add(QStringLiteral("AND ("));
+    // The typed text matches literally: "%", "_" and "\" are escaped and the
+    // text is bound, never spliced.
+    q->Add(QStringLiteral("M.T_ADI LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR M.T_ADRES LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR M.T_NOT LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR MA.T_PLAKA LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR MA.T_SASENO LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR REPLACE(MA.T_PLAKA,' ','') LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR MA.T_ARACNOT LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral("OR REPLACE(REPLACE(REPLACE(M.T_TEL,'(',''),')',''),'-','') LIKE CONCAT('%', :ARA, '%')"));
+    q->Add(QStringLiteral(")"));
+    q->Add(QStringLiteral("AND M.T_AKTIF IN (0,1)"));
+    q->Add(QStringLiteral("order by M.T_ADI,MA.T_PLAKA"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->ParamByName(QStringLiteral("ARA"), likeEscape(text));
+    q->Open();
+
+    const int rows = q->RecordCount();
+    if (rows == 1) {
+        q->First();
+        UYGULAMA_ICI.T_ARANANKELIME = q->FieldByName(QStringLiteral("T_PLAKA")).AsString();
+        BtnSonucGonderClick();
+        return;
+    }
+    if (rows == 0) {
+        ShowWarning(QStringLiteral("\"") + text + QStringLiteral("\" ilgili kayıt bulunamadı."), 1);
+        E_Ara->setFocus();
+        PanelSonuc->setVisible(false);
+        return;
+    }
+
+    PanelSonuc->setVisible(true);
+    PanelSonuc->raise();
+    TDBGrid *g = GridAraSonuc;
+    grid_ilk = 651;
+    grid_son = g->width();
+    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 4);
+    g->HideColumn(0);
+    g->SetColumn(1, QStringLiteral("Adı"), grid_hesapla + 142);
+    g->SetColumn(2, QStringLiteral("Tel"), grid_hesapla + 130);
+    g->HideColumn(3);
+    g->HideColumn(4);
+    g->SetColumn(5, QStringLiteral("Müşteri Not"), grid_hesapla + 130);
+    g->SetColumn(6, QStringLiteral("Plaka"), grid_hesapla + 90);
+    g->SetColumn(7, QStringLiteral("Araç Not"), grid_hesapla + 130);
+    g->HideColumn(8);
+    ApplyVerticalBarRule(g, rows, 7);
+    g->HideHorizontalBar();
+}
+
+void TFrmAnaForm::BtnSonBakilanAracClick()
+{
+    CloseChildScreen();
+
+    bindResultGrid(GridAraSonuc);
+    TUniQuery *q = FrmData->UniAra;
+    q->Clear();
+    q->Add(QStringLiteral("SELECT DISTINCT BAK.T_MUSTERIID,BAK.T_ARACID,BAK.T_BAKIMID ,MUS.T_ADI,MAR.T_PLAKA,MBAK.T_TARIH BAKIM_TAR,MAR.T_AKTIF"));
+    q->Add(QStringLiteral("FROM AT_SON_BAKILAN BAK"));
+    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI MUS ON MUS.T_FIRMAID = BAK.T_FIRMAID"));
+    q->Add(QStringLiteral("AND MUS.T_MUSTERIID = BAK.T_MUSTERIID"));
+    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC MAR ON MUS.T_FIRMAID = MAR.T_FIRMAID"));
+    q->Add(QStringLiteral("AND MUS.T_MUSTERIID = MAR.T_MUSTERIID"));
+    q->Add(QStringLiteral("AND MAR.T_ARACID = BAK.T_ARACID"));
+    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC_BAKIM MBAK ON MBAK.T_FIRMAID = MAR.T_FIRMAID"));
+    q->Add(QStringLiteral("AND MAR.T_MUSTERIID = MBAK.T_MUSTERIID"));
+    q->Add(QStringLiteral("AND MAR.T_ARACID = MBAK.T_ARACID"));
+    q->Add(QStringLiteral("AND MBAK.T_BAKIMID = BAK.T_BAKIMID"));
+    q->Add(QStringLiteral("WHERE BAK.T_FIRMAID =  :FIRMAID"));
+    q->Add(QStringLiteral("ORDER BY BAK.T_CREATETAR DESC LIMIT 9"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->Open();
+
+    if (q->RecordCount() == 0) {
+        PanelSonuc->setVisible(false);
+        ShowWarning(QStringLiteral(" Son Bakılan Müşteri Listesi Bulunamadı."), 0);
+        return;
+    }
+
+    PanelSonuc->setVisible(true);
+    PanelSonuc->raise();
+    TDBGrid *g = GridAraSonuc;
+    grid_ilk = 651;
+    grid_son = g->width();
+    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 5);
+    g->HideColumn(0);
+    g->HideColumn(1);
+    g->HideColumn(2);
+    g->SetColumn(3, QStringLiteral("Adı"), grid_hesapla + 450);
+    g->SetColumn(4, QStringLiteral("Plaka"), grid_hesapla + 170);
+    g->HideColumn(5);
+    g->HideColumn(6);
+    g->HideHorizontalBar();
+}
+
+void TFrmAnaForm::GridAraSonucCellClick(int row, int)
+{
+    TUniQuery *q = FrmData->UniAra;
+    if (row < 0 || row >= q->RecordCount())
+        return;
+    // The card opens for the clicked row, whatever row was current before.
+    q->SetRecNo(row);
+    UYGULAMA_ICI.T_ARANANKELIME = q->FieldAt(row, QStringLiteral("T_PLAKA")).AsString();
+    BtnSonucGonderClick();
+}
+
+void TFrmAnaForm::BtnSonucGonderClick()
+{
+    PanelSonuc->setVisible(false);
+    TUniQuery *ara = FrmData->UniAra;
+    if (ara->RecNo() < 0)
+        return;   // no chosen row: no customer to open
+    ShowChildScreen(QStringLiteral("FrmAra"), this);
+    if (!FrmAra)
+        return;
+
+    FrmAra->LblMusteriAd->setText(ara->FieldByName(QStringLiteral("T_ADI")).AsString());
+    FrmAra->E_SeciliMusteriID->setText(QString::number(ara->FieldByName(QStringLiteral("T_MUSTERIID")).AsInteger()));
+    E_Ara->clear();
+
+    TUniQuery *q = FrmData->UniGonder;
+    q->Clear();
+    q->Add(QStringLiteral("Insert into AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID)"));
+    q->Add(QStringLiteral("values(:FIRMAID,:MUSTERIID)"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->ParamByName(QStringLiteral("MUSTERIID"), FrmAra->E_SeciliMusteriID->text().toInt());
+    q->ExecSQL();
+
+    FrmAra->BtnAracGosterClick();
+}
