@@ -23,7 +23,12 @@ public:
         if (obj != m_widget)
             return false;
         if (e->type() == QEvent::FocusOut && exit) {
-            exit(m_widget);
+            // Leaving the field means the focus moved to another control; a
+            // context menu opening over the field or another window coming
+            // to the front (a message box, another program) is no exit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                exit(m_widget);
             return false;
         }
         if (e->type() != QEvent::KeyPress)
