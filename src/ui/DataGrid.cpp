@@ -108,6 +108,9 @@ TDBGrid::TDBGrid(const QString &name, QWidget *parent) : QTableView(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
+    // Computed widths are honoured down to 0: the header's own minimum (about
+    // the height of a line) would widen the narrow columns of a small grid.
+    horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setVisible(true);          // row indicator
     verticalHeader()->setFixedWidth(12);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
