@@ -1,11 +1,26 @@
 #pragma once
 // The customer card: profile, vehicles, maintenance visits, performed
 // operations and the account of one customer, hosted in the main window.
+//
+// The implementation is split by area: UAra.cpp (layout, left column,
+// profile, vehicles, closing), CardVisits.cpp (visits and the new-visit
+// form), CardOperations.cpp (operations of the selected visit) and
+// CardAccount.cpp (account movements and payments).
 
 #include <QWidget>
 
+class QAction;
+class QComboBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QToolButton;
+class TDBGrid;
+class TDateField;
 
 class TFrmAra : public QWidget {
     Q_OBJECT
@@ -13,15 +28,161 @@ public:
     explicit TFrmAra(QWidget *owner = nullptr);
     ~TFrmAra() override;
 
+    // ---- left column
+    QFrame *sPanel4;
     QLabel *LblMusteriAd;
+    QToolButton *BtnKapat;
+    QWidget *GridPanel1;
+    QToolButton *BtnProfilGoster, *BtnSMSGoster, *BtnHesapGoster, *BtnAracGoster;
+    QTabWidget *Page;
+    QWidget *TabProfil, *TabSms, *Tabhesap, *TabArac;
+    // profile sheet
+    QLabel *LblTel, *LblTell, *LblMail, *LblMusteriNotBaslik, *LblNot;
+    // vehicles sheet
+    TDBGrid *GridAraclarim;
+    QFrame *PanelAracYok;
+    QLabel *labelAracYok;
+    QToolButton *BtnAracEkle;
+    QFrame *PanelAracVarNot;
+    QLabel *LblAracVarNot;
+    // account totals sheet
+    QFrame *sPanel3;
+    QToolButton *BtnHesapHareketleri;
+    QPushButton *BtnHesapHareketi;
+    QLabel *Hesap_Borc, *Hesap_Odenen, *Hesap_Kalan;
+
+    // ---- right area: vehicle panel
+    QFrame *PanelSeciliArac;
+    QFrame *PanelBakımBilgisi;
+    QFrame *sPanel1;
+    QLabel *LblAracVarModel;
+    QToolButton *BtnBakimYeni, *BtnBakimKaydet;
+    QPushButton *BtnBakımGetir;
     // Hidden selection state, as decimal text.
     QLineEdit *E_SeciliMusteriID;
     QLineEdit *E_SeciliAracIDBakim;
     QLineEdit *E_BakimID;
+    TDBGrid *GridBakim;
+    QMenu *PopBakim;
+    QAction *BtnBakimSil;
+    QLabel *LblBakimYok;
+    // new-visit form
+    QFrame *PanelYeniEkle;
+    TDateField *DateGelisTar;
+    QLineEdit *E_B_Km;
+    QSpinBox *E_B_KmEklenecek;
+    QToolButton *BtnKmEkle;
+    QLineEdit *E_B_SonKm;
+    QLineEdit *E_B_Kisi;
+    QToolButton *BtnBakimeKendisiGetirdi;
+    TDateField *DateSonrakiGelisTar;
+    QLabel *Label1;
+    QLabel *sLabel2;
+    // performed operations of the selected visit
+    QFrame *PanelYapilanIslemler;
+    QFrame *sPanel7;
+    QLabel *lblYapilanIslemlerBaslik;
+    QToolButton *BtnIslemEkle;
+    QPushButton *BtnYapilanIslemler;
+    QLabel *LblIslemYok;
+    TDBGrid *GridYapilanIslemler;
+    QFrame *sPanel11;
+    QLabel *sLabel3;
+    QLabel *LblToplamTutar;
+
+    // ---- right area: account panel
+    QFrame *PanelHesap;
+    QLabel *LblHesapHareketleriBaslik;
+    QLineEdit *O_OdenenTutar;
+    TDateField *O_OdemeTar;
+    QComboBox *O_OdemeTuru;
+    QLineEdit *O_OdemeAciklama;
+    QToolButton *BtnOdemeKaydet;
+    TDBGrid *GridHesapHareketleri;
+    QMenu *PopHesapHareketleri;
+    QAction *HesapSil;
+
+    // Column sizing scratch values of the card's grids.
+    int grid_ilk = 0, grid_son = 0, grid_hesapla = 0;
+
+    // Handlers whose names carry a Turkish letter; plain methods, because the
+    // meta-object compiler reads identifiers as ASCII only.
+    void BtnBakımGetirClick();
 
 public slots:
+    // card and vehicles
     void FormCreate();
+    void FormClose();
+    void BtnKapatClick();
+    void BtnProfilGosterClick();
+    void BtnSMSGosterClick();
+    void BtnHesapGosterClick();
     void BtnAracGosterClick();
+    // A click on a row of the vehicles grid; row < 0 keeps the current row.
+    void GridAraclarimCellClick(int row = -1, int col = 0);
+
+    // visits
+    void GridBakimCellClick(int row = -1, int col = 0);
+    void BtnBakimYeniClick();
+    void Label1Click();
+    void BtnKmEkleClick();
+    void BtnBakimeKendisiGetirdiClick();
+    void E_B_KmExit();
+    void E_B_SonKmExit();
+    void DateGelisTarKeyPress(QWidget *sender, QChar &key);
+    void E_B_KmKeyPress(QWidget *sender, QChar &key);
+    void E_B_KmEklenecekKeyPress(QWidget *sender, QChar &key);
+    void E_B_SonKmKeyPress(QWidget *sender, QChar &key);
+    void E_B_KisiKeyPress(QWidget *sender, QChar &key);
+    void DateSonrakiGelisTarKeyPress(QWidget *sender, QChar &key);
+    void BtnBakimKaydetClick();
+    void BtnBakimSilClick();
+
+    // operations
+    void BtnYapilanIslemlerClick();
+    void BtnIslemEkleClick();
+
+    // account
+    void BtnHesapHareketleriClick();
+    void BtnHesapHareketiClick();
+    void BtnOdemeKaydetClick();
+    void O_OdenenTutarKeyPress(QWidget *sender, QChar &key);
+    void O_OdenenTutarKeyDown(QWidget *sender, int &key);
+    void O_OdenenTutarExit();
+    void O_OdemeTarKeyPress(QWidget *sender, QChar &key);
+    void O_OdemeTuruKeyPress(QWidget *sender, QChar &key);
+    void O_OdemeAciklamaKeyPress(QWidget *sender, QChar &key);
+    void PopHesapHareketleriPopup();
+    void HesapSilClick();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void buildLeftColumn();
+    void buildVehiclePanel();
+    void buildVisitForm();
+    void buildOperationsPanel();
+    void buildAccountPanel();
+    void wireHandlers();
+
+    // Makes one sheet of Page the only visible tab and the active page.
+    void showSheet(QWidget *sheet);
+    // Shows one of the two right-hand panels, hiding the other.
+    void showRightPanel(QFrame *panel);
+    // Lets pending layout work finish so the grids have their real widths
+    // before the column sizing reads them.
+    void settleLayout();
+
+    void sendRecentUpdate();
+    void clearOperationsArea();
+    void resetVisitForm();
+    void layoutVehiclesGrid();
+    void layoutVisitsGrid();
+    void layoutOperationsGrid();
+    void layoutAccountGrid();
+
+    bool m_loadingAccount = false;
 };
 
 extern TFrmAra *FrmAra;

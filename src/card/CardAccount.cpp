@@ -1,0 +1,354 @@
+// Account of the customer on the card: the totals, the movements (visits as
+// debts, payments as credits), recording a payment and deleting one.
+
+#include "card/UAra.h"
+
+#include "app/Gerekli.h"
+#include "app/UAnaForm.h"
+#include "card/CardCommon.h"
+#include "card/DateField.h"
+#include "data/UData.h"
+#include "ui/DataGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldRules.h"
+#include "ui/MoneyEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Card;
+
+template <class W>
+static W *named(W *w, const char *name)
+{
+    w->setObjectName(QString::fromUtf8(name));
+    return w;
+}
+
+void TFrmAra::buildAccountPanel()
+{
+    PanelHesap = named(new QFrame(this), "PanelHesap");
+    auto *l = new QVBoxLayout(PanelHesap);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(2);
+
+    LblHesapHareketleriBaslik = named(new QLabel(QStringLiteral("Hesap Hareketleri"), PanelHesap), "LblHesapHareketleriBaslik");
+    LblHesapHareketleriBaslik->setAlignment(Qt::AlignCenter);
+    LblHesapHareketleriBaslik->setFont(tahoma(21, true));
+    LblHesapHareketleriBaslik->setFixedHeight(30);
+    l->addWidget(LblHesapHareketleriBaslik);
+
+    auto *strip = new QHBoxLayout;
+    strip->setContentsMargins(4, 0, 4, 0);
+    auto label = [this](const QString &text, QWidget *buddy) {
+        auto *lbl = new QLabel(text, PanelHesap);
+        lbl->setBuddy(buddy);
+        return lbl;
+    };
+    O_OdenenTutar = named(new QLineEdit(PanelHesap), "O_OdenenTutar");
+    MoneyField::Setup(O_OdenenTutar);
+    O_OdenenTutar->setText(QStringLiteral("0,00"));
+    O_OdemeTar = new TDateField(QStringLiteral("O_OdemeTar"), PanelHesap);
+    O_OdemeTuru = named(new QComboBox(PanelHesap), "O_OdemeTuru");
+    O_OdemeTuru->setEditable(true);
+    O_OdemeTuru->setInsertPolicy(QComboBox::NoInsert);
+    O_OdemeTuru->addItems({QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Evrak")});
+    O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+    O_OdemeAciklama = named(new QLineEdit(PanelHesap), "O_OdemeAciklama");
+    BtnOdemeKaydet = named(new QToolButton(PanelHesap), "BtnOdemeKaydet");
+    BtnOdemeKaydet->setText(QStringLiteral("✔"));
+    BtnOdemeKaydet->setToolTip(QStringLiteral("Kaydet"));
+    BtnOdemeKaydet->setAutoRaise(true);
+    strip->addWidget(label(QStringLiteral("Ödenen Tutar : "), O_OdenenTutar));
+    strip->addWidget(O_OdenenTutar);
+    strip->addWidget(label(QStringLiteral("Ödeme Tarihi : "), O_OdemeTar));
+    strip->addWidget(O_OdemeTar);
+    strip->addWidget(label(QStringLiteral("Ödeme Türü : "), O_OdemeTuru));
+    strip->addWidget(O_OdemeTuru);
+    strip->addWidget(label(QStringLiteral("Açıklama : "), O_OdemeAciklama));
+    strip->addWidget(O_OdemeAciklama, 1);
+    strip->addWidget(BtnOdemeKaydet);
+    l->addLayout(strip);
+
+    GridHesapHareketleri = new TDBGrid(QStringLiteral("GridHesapHareketleri"), PanelHesap);
+    styleGrid(GridHesapHareketleri, 16);
+    GridHesapHareketleri->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopHesapHareketleri = named(new QMenu(this), "PopHesapHareketleri");
+    HesapSil = PopHesapHareketleri->addAction(QStringLiteral("Sil"));
+    HesapSil->setObjectName(QStringLiteral("HesapSil"));
+    l->addWidget(GridHesapHareketleri, 1);
+}
+
+void TFrmAra::BtnHesapHareketleriClick()
+{
+    showRightPanel(PanelHesap);
+    O_OdemeTar->SetDate(QDate::currentDate());
+    O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+    BtnHesapHareketiClick();
+}
+
+void TFrmAra::BtnHesapHareketiClick()
+{
+    // Resizing reloads the statement; the layout work of this load must not
+    // start a second one inside it.
+    const QScopedValueRollback<bool> guard(m_loadingAccount, true);
+
+    TUniQuery *q = FrmData->UniHesap;
+    q->Clear();
+    q->Add(QStringLiteral("SELECT ZKV.*,HH.BORC,HH.ODENEN,HH.KALAN FROM("));
+    q->Add(QStringLiteral("SELECT 0 TURID, 'Bakım' TUR,B.T_TARIH TARIH,"));
+    q->Add(QStringLiteral("(SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE B.T_FIRMAID =BB.T_FIRMAID"));
+    q->Add(QStringLiteral("AND B.T_MUSTERIID = BB.T_MUSTERIID"));
+    q->Add(QStringLiteral("AND B.T_ARACID = BB.T_ARACID"));
+    q->Add(QStringLiteral("AND B.T_BAKIMID = BB.T_BAKIMID"));
+    q->Add(QStringLiteral("AND BB.T_AKTIF = 1"));
+    q->Add(QStringLiteral("AND BB.T_TUR = 1"));
+    q->Add(QStringLiteral(") TUTAR"));
+    q->Add(QStringLiteral(",CONCAT('Plaka: ',CONCAT(A.T_PLAKA,CONCAT(' Bakım Km : ',B.T_KM))) ACIKLAMA"));
+    q->Add(QStringLiteral(",0 HESAPID,'' ODEMETURU,B.T_FIRMAID,B.T_MUSTERIID,B.T_CREATETAR"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC_BAKIM B"));
+    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC A ON A.T_FIRMAID = B.T_FIRMAID AND A.T_MUSTERIID = B.T_MUSTERIID"));
+    q->Add(QStringLiteral("AND A.T_ARACID = B.T_ARACID"));
+    q->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
+    q->Add(QStringLiteral("AND B.T_MUSTERIID = :MUSTERIID"));
+    q->Add(QStringLiteral("AND B.T_AKTIF IN (1)"));
+    q->Add(QStringLiteral("UNION ALL"));
+    q->Add(QStringLiteral("SELECT 1,'Ödeme',H.T_TARIH,H.T_TUTAR,H.T_ACIKLAMA,H.T_HESAPID,G.T_KODADI,H.T_FIRMAID,H.T_MUSTERIID,H.T_CREATETAR"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI_HESAP H"));
+    q->Add(QStringLiteral("LEFT JOIN AT_GENELKOD G ON G.T_KOD = H.T_ODEMETURU AND G.T_FIRMAID ='-7' AND G.T_EKRAN ='ODEMETURU'"));
+    q->Add(QStringLiteral("WHERE H.T_FIRMAID = :FIRMAID"));
+    q->Add(QStringLiteral("AND H.T_MUSTERIID = :MUSTERIID"));
+    q->Add(QStringLiteral("AND H.T_AKTIF = 1"));
+    q->Add(QStringLiteral(") ZKV"));
+    q->Add(QStringLiteral("LEFT JOIN VIEW_AT_MUSTERI_HESAP HH ON HH.FIRMAID = ZKV.T_FIRMAID AND HH.MUSTERIID = ZKV.T_MUSTERIID"));
+    q->Add(QStringLiteral("ORDER BY ZKV.T_CREATETAR DESC,TURID DESC"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    q->Open();
+
+    if (q->RecordCount() == 0) {
+        // No movement (left): the totals go back to what a card without
+        // movements shows, so a deleted last payment does not stay counted.
+        Hesap_Borc->setText(QStringLiteral("0,00 TL "));
+        Hesap_Odenen->setText(QStringLiteral("0,00 TL "));
+        Hesap_Kalan->setText(QStringLiteral("0,00 TL "));
+        return;
+    }
+    Hesap_Borc->setText(lira(q->FieldAt(0, QStringLiteral("BORC")).AsFloat()));
+    Hesap_Odenen->setText(lira(q->FieldAt(0, QStringLiteral("ODENEN")).AsFloat()));
+    Hesap_Kalan->setText(lira(q->FieldAt(0, QStringLiteral("KALAN")).AsFloat()));
+    if (!PanelHesap->isVisibleTo(this))
+        return;
+    O_OdenenTutar->setText(QStringLiteral("0,00"));
+    O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+    O_OdemeAciklama->clear();
+    O_OdemeTar->SetDate(QDate::currentDate());
+    q->SetDisplayFormat(QStringLiteral("TUTAR"), QStringLiteral("#,##0.00"));
+    layoutAccountGrid();
+}
+
+void TFrmAra::layoutAccountGrid()
+{
+    settleLayout();
+    TDBGrid *g = GridHesapHareketleri;
+    grid_ilk = 792;
+    grid_son = g->width();
+    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 8);
+    g->HideColumn(0);
+    g->SetColumn(1, QStringLiteral("Tür"), grid_hesapla + 90, Qt::AlignLeft, Qt::AlignCenter);
+    g->SetColumn(2, QStringLiteral("Tarih"), grid_hesapla + 90, Qt::AlignRight, Qt::AlignCenter);
+    g->SetColumn(3, QStringLiteral("Tutar"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
+    g->SetColumn(4, QStringLiteral("Açıklama"), grid_hesapla + 380, Qt::AlignLeft, Qt::AlignCenter);
+    g->HideColumn(5);
+    g->SetColumn(6, QStringLiteral("Ödeme Türü"), grid_hesapla + 115, Qt::AlignLeft, Qt::AlignCenter);
+    for (int c = 7; c <= 12; ++c)
+        g->HideColumn(c);
+    g->HideHorizontalBar();
+}
+
+// ---------------------------------------------------------------- payment entry
+
+void TFrmAra::O_OdenenTutarKeyPress(QWidget *, QChar &key)
+{
+    MoneyField::KeyPress(O_OdenenTutar, key, [this] { O_OdemeTar->setFocus(Qt::OtherFocusReason); });
+}
+
+void TFrmAra::O_OdenenTutarKeyDown(QWidget *, int &key)
+{
+    MoneyField::KeyDown(O_OdenenTutar, key);
+}
+
+void TFrmAra::O_OdenenTutarExit()
+{
+    MoneyField::Exit(O_OdenenTutar, true, O_OdemeTar);
+}
+
+// Enter chain of the payment strip; these handlers consume the Enter key.
+void TFrmAra::O_OdemeTarKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter) {
+        key = QChar();
+        O_OdemeTuru->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFrmAra::O_OdemeTuruKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter) {
+        key = QChar();
+        O_OdemeAciklama->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFrmAra::O_OdemeAciklamaKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter) {
+        key = QChar();
+        BtnOdemeKaydetClick();
+    }
+}
+
+void TFrmAra::BtnOdemeKaydetClick()
+{
+    const QString tutar = O_OdenenTutar->text();
+    // Zero in any spelling ("0,00" is what the field shows after a reset)
+    // is no payment.
+    bool zero = tutar == QLatin1String("0") || tutar.isEmpty() || tutar == QLatin1String("0.00");
+    if (!zero) {
+        try {
+            zero = amountForParameter(tutar) == 0.0;
+        } catch (const DbError &) {
+            // Not an amount at all: the conversion further down reports it.
+        }
+    }
+    if (zero) {
+        ShowWarning(QStringLiteral("Ödenen Tutar Boş Olamaz"), 1);
+        O_OdenenTutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (O_OdemeTar->IsEmpty()) {
+        ShowWarning(QStringLiteral("Ödeme Tarihi Boş Olamaz."), 1);
+        O_OdemeTar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (O_OdemeTuru->currentText().isEmpty()) {
+        ShowWarning(QStringLiteral("Ödeme Türü Boş Olamaz."), 1);
+        O_OdemeTuru->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // Next payment number of the workshop and the code of the payment type.
+    // Run again right before the insert, where a number taken meanwhile by
+    // another copy of the program is computed anew.
+    auto lookUp = [this]() -> TUniQuery * {
+        TUniQuery *q = FrmData->UniBosta;
+        q->Clear();
+        q->Add(QStringLiteral("SELECT NVL((MAX(H.T_HESAPID)+1),1) HESAPID"));
+        q->Add(QStringLiteral(",NVL((SELECT G.T_KOD FROM AT_GENELKOD G WHERE G.T_FIRMAID = '-7'"));
+        q->Add(QStringLiteral("AND G.T_EKRAN ='ODEMETURU' AND G.T_KODADI = :ODEMETURU),0)  ODEMETURU"));
+        q->Add(QStringLiteral("FROM AT_MUSTERI_HESAP H"));
+        q->Add(QStringLiteral("WHERE H.T_FIRMAID = :FIRMAID"));
+        q->ParamByName(QStringLiteral("ODEMETURU"), O_OdemeTuru->currentText());
+        q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        q->Open();
+        return q;
+    };
+    TUniQuery *first = lookUp();
+    if (first->RecordCount() == 0)
+        return;
+    if (first->FieldByName(QStringLiteral("ODEMETURU")).AsInteger() == 0) {
+        ShowWarning(QStringLiteral("Ödeme Türü Sistemde Bulunamadı."), 1);
+        O_OdemeTuru->setEditText(QString());
+        O_OdemeTuru->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    // Overpayment: the amount against the balance of the last statement
+    // load, compared in kuruş so no floating-point residue decides. A
+    // customer without any movement has a balance of 0.
+    amountForParameter(tutar);   // a text that is no amount stops here with the error box
+    const qint64 tutarKurus = kurus(amountForSql(tutar));
+    TUniQuery *hesap = FrmData->UniHesap;
+    const bool hasBalance = hesap->RecordCount() > 0;
+    const QVariant kalan = hasBalance ? hesap->FieldByName(QStringLiteral("KALAN")).Value() : QVariant(0);
+    const qint64 kalanKurus = kurus(kalan);
+    if (tutarKurus > kalanKurus) {
+        const QString text = QStringLiteral("Müşterinin Borcundan fazla ödeme yapıyorsunuz. Devam Etmek İstiyor musun? Müşteri Borcu:  ")
+                             + formatNumber(double(kalanKurus) / 100.0, QStringLiteral("#,##0.00"));
+        if (Dialogs::Question(QStringLiteral("Fazla Ödeme ?"), text) != Dialogs::Answer::Yes) {
+            O_OdenenTutar->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+
+    const int musteri = toInt(E_SeciliMusteriID->text());
+    const QDate tarih = O_OdemeTar->Date();
+    bool saved = false;
+    retryOnConflict([&] {
+        TUniQuery *id = lookUp();
+        if (id->RecordCount() == 0)
+            return;
+        const int hesapId = id->FieldByName(QStringLiteral("HESAPID")).AsInteger();
+        const int odemeTuru = id->FieldByName(QStringLiteral("ODEMETURU")).AsInteger();
+        TUniQuery *ins = FrmData->UniGonder;
+        ins->Clear();
+        ins->Add(QStringLiteral("Insert into AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_CREATEUSER )"));
+        ins->Add(QStringLiteral("values(:HESAPID,:FIRMAID,:MUSTERIID,:TARIH,:TUTAR,:ODEMETURU,:ACIKLAMA,:USER)"));
+        ins->ParamByName(QStringLiteral("HESAPID"), hesapId);
+        ins->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        ins->ParamByName(QStringLiteral("MUSTERIID"), musteri);
+        ins->ParamByName(QStringLiteral("TARIH"), tarih);
+        // The amount as exact decimal text ("1234.50"): the column is
+        // DECIMAL, so nothing is lost on the way.
+        ins->ParamByName(QStringLiteral("TUTAR"), amountForSql(tutar));
+        ins->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
+        ins->ParamByName(QStringLiteral("ACIKLAMA"), O_OdemeAciklama->text());
+        ins->ParamByName(QStringLiteral("USER"), 0);
+        ins->ExecSQL();
+        saved = true;
+    });
+    if (!saved)
+        return;
+    ShowWarning(QStringLiteral("Ödeme Kaydedildi."), 0);
+    BtnHesapHareketiClick();
+}
+
+// ---------------------------------------------------------------- delete
+
+void TFrmAra::PopHesapHareketleriPopup()
+{
+    TUniQuery *q = FrmData->UniHesap;
+    HesapSil->setEnabled(q->RecordCount() > 0 && q->FieldByName(QStringLiteral("TURID")).AsInteger() == 1);
+}
+
+void TFrmAra::HesapSilClick()
+{
+    TUniQuery *q = FrmData->UniHesap;
+    if (q->RecordCount() == 0 || q->FieldByName(QStringLiteral("TURID")).AsInteger() != 1)
+        return;
+    if (Dialogs::Question(QStringLiteral("Ödeme Silinecek"), QStringLiteral("Seçili Ödeme Silinecek. Devam Etmek İstiyor musun?"))
+        != Dialogs::Answer::Yes)
+        return;
+    const qlonglong hesapId = q->FieldByName(QStringLiteral("HESAPID")).Value().toLongLong();
+    TUniQuery *u = FrmData->UniGonder;
+    u->Clear();
+    u->Add(QStringLiteral("update AT_MUSTERI_HESAP set T_AKTIF = 0"));
+    u->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
+    u->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
+    u->Add(QStringLiteral("and T_HESAPID = :HESAPID"));
+    u->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    u->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    u->ParamByName(QStringLiteral("HESAPID"), hesapId);
+    u->ExecSQL();
+    BtnHesapHareketiClick();
+}

@@ -1,0 +1,350 @@
+// Maintenance visits on the customer card: the visits of the selected vehicle
+// (following its chassis number across owners), visit selection, the
+// new-visit form with its filling aids and Enter chain, saving and deleting.
+
+#include "card/UAra.h"
+
+#include "app/Gerekli.h"
+#include "app/UAnaForm.h"
+#include "card/CardCommon.h"
+#include "card/DateField.h"
+#include "data/UData.h"
+#include "ui/DataGrid.h"
+#include "ui/FieldRules.h"
+#include "ui/MoneyEdit.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+using namespace Card;
+
+void TFrmAra::resetVisitForm()
+{
+    E_B_Kisi->clear();
+    E_B_SonKm->clear();
+    E_B_Km->clear();
+    DateGelisTar->clear();
+    PanelYeniEkle->setVisible(false);
+    BtnBakimYeni->setVisible(true);
+    BtnBakimKaydet->setVisible(false);
+}
+
+void TFrmAra::clearOperationsArea()
+{
+    // No visit of this vehicle: nothing of the previous vehicle's visit stays
+    // on screen or in the operations query (the delete check reads it).
+    LblAracVarModel->setText(QStringLiteral("Bakım Bilgileri"));
+    FrmData->UniParca->Close();
+    GridYapilanIslemler->setVisible(false);
+    LblIslemYok->setVisible(false);
+    lblYapilanIslemlerBaslik->setText(QStringLiteral("Yapılan İşlemler"));
+    LblToplamTutar->setText(QStringLiteral("Toplam : 0,00 ₺"));
+}
+
+void TFrmAra::BtnBakımGetirClick()
+{
+    resetVisitForm();
+    E_BakimID->clear();
+
+    // The list follows the physical vehicle: with a chassis number, the
+    // visits of every record of the workshop carrying it (previous owners'
+    // included); without one, the visits of this vehicle record.
+    const QString saseNo = FrmData->UniArac->FieldByName(QStringLiteral("T_SASENO")).AsString();
+    TUniQuery *q = FrmData->UniBakim;
+    q->Clear();
+    q->Add(QStringLiteral("SELECT B.T_BAKIMID"));
+    q->Add(QStringLiteral(",B.T_TARIH"));
+    q->Add(QStringLiteral(",REPLACE( FORMAT(B.T_KM , 0),',','.') KM"));
+    q->Add(QStringLiteral(",REPLACE( FORMAT(B.T_KMSON , 0),',','.') SONKM"));
+    q->Add(QStringLiteral(",B.T_KISI"));
+    q->Add(QStringLiteral(",(SELECT   CONCAT(CONCAT(CONCAT(A.T_PLAKA,CONCAT(' - ',A.T_YIL),' Model'),"));
+    q->Add(QStringLiteral("CASE WHEN A.T_MARKA <>0 THEN CONCAT(' - ',"));
+    q->Add(QStringLiteral("(select G.T_KODADI from AT_GENELKOD G WHERE G.T_EKRAN = 'ARACMARKA' AND G.T_KOD = A.T_MARKA)"));
+    q->Add(QStringLiteral(") ELSE '' END),"));
+    q->Add(QStringLiteral("CASE WHEN A.T_MODEL <>'' THEN CONCAT(' - ',A.T_MODEL) ELSE '' END )"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC  A WHERE A.T_FIRMAID = B.T_FIRMAID AND B.T_MUSTERIID = A.T_MUSTERIID AND B.T_ARACID = A.T_ARACID) ARAC"));
+    q->Add(QStringLiteral(",B.T_SONRAKIBAKIMTAR,B.T_MUSTERIID,T_ARACID"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC_BAKIM B"));
+    q->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
+    q->Add(QStringLiteral("AND B.T_AKTIF= 1"));
+    q->Add(QStringLiteral("AND B.T_ARACID IN ("));
+    q->Add(QStringLiteral("SELECT AR.T_ARACID FROM AT_MUSTERI_ARAC AR"));
+    q->Add(QStringLiteral("WHERE AR.T_FIRMAID = B.T_FIRMAID"));
+    q->Add(QStringLiteral("AND AR.T_AKTIF IN (0,1)"));
+    if (!saseNo.isEmpty()) {
+        q->Add(QStringLiteral("AND AR.T_SASENO = :SASENO"));
+        q->ParamByName(QStringLiteral("SASENO"), saseNo);
+    } else {
+        q->Add(QStringLiteral("AND  AR.T_ARACID = :ARACID"));
+        q->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
+    }
+    q->Add(QStringLiteral(")"));
+    q->Add(QStringLiteral("ORDER BY B.T_TARIH DESC"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->Open();
+
+    if (q->RecordCount() == 0) {
+        showRightPanel(PanelSeciliArac);
+        GridBakim->setVisible(false);
+        LblBakimYok->setVisible(true);
+        clearOperationsArea();
+        return;
+    }
+    GridBakim->setVisible(true);
+    LblBakimYok->setVisible(false);
+    showRightPanel(PanelSeciliArac);
+    layoutVisitsGrid();
+    LblAracVarModel->setText(q->FieldAt(0, QStringLiteral("ARAC")).AsString());
+    E_BakimID->setText(q->FieldAt(0, QStringLiteral("T_BAKIMID")).AsString());
+    BtnYapilanIslemlerClick();
+}
+
+void TFrmAra::layoutVisitsGrid()
+{
+    settleLayout();
+    TDBGrid *g = GridBakim;
+    grid_ilk = 455;
+    grid_son = g->width();
+    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 5);
+    g->HideColumn(0);
+    g->SetColumn(1, QStringLiteral("Tarih"), grid_hesapla + 100, Qt::AlignCenter, Qt::AlignCenter);
+    g->SetColumn(2, QStringLiteral("Km"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
+    g->SetColumn(3, QStringLiteral(" Son Km"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
+    g->SetColumn(4, QStringLiteral("Getiren Kişi"), grid_hesapla + 135, Qt::AlignLeft, Qt::AlignCenter);
+    for (int c = 5; c <= 8; ++c)
+        g->HideColumn(c);
+    ApplyVerticalBarRule(g, FrmData->UniBakim->RecordCount(), 5);
+    g->HideHorizontalBar();
+}
+
+void TFrmAra::GridBakimCellClick(int row, int)
+{
+    TUniQuery *q = FrmData->UniBakim;
+    if (row >= 0)
+        q->SetRecNo(row);
+    if (q->RecordCount() == 0)
+        return;
+    E_BakimID->setText(q->FieldByName(QStringLiteral("T_BAKIMID")).AsString());
+    E_SeciliAracIDBakim->setText(q->FieldByName(QStringLiteral("T_ARACID")).AsString());
+    BtnYapilanIslemlerClick();
+}
+
+// ---------------------------------------------------------------- new visit
+
+void TFrmAra::BtnBakimYeniClick()
+{
+    TUniQuery *arac = FrmData->UniArac;
+    if (arac->RecordCount() == 0)
+        return;
+    if (arac->FieldByName(QStringLiteral("T_AKTIF")).AsInteger() != 1) {
+        ShowWarning(arac->FieldByName(QStringLiteral("T_PLAKA")).AsString()
+                        + QStringLiteral(" Plakalı araç pasife alındığından yeni bakım oluşturamazsınız."),
+                    1);
+        return;
+    }
+    LblBakimYok->setVisible(false);
+    E_B_Kisi->clear();
+    E_B_SonKm->clear();
+    E_B_Km->clear();
+    DateSonrakiGelisTar->clear();
+    PanelYeniEkle->setVisible(true);
+    BtnBakimYeni->setVisible(false);
+    BtnBakimKaydet->setVisible(true);
+    E_B_Kisi->setEnabled(true);
+    E_B_SonKm->setEnabled(true);
+    E_B_Km->setEnabled(true);
+    DateGelisTar->setEnabled(true);
+    E_BakimID->clear();
+    DateGelisTar->SetDate(QDate::currentDate());
+    // The new visit belongs to the card's selected vehicle, also when a
+    // previous owner's visit (and with it that owner's vehicle record) was
+    // selected last.
+    E_SeciliAracIDBakim->setText(arac->FieldByName(QStringLiteral("T_ARACID")).AsString());
+}
+
+void TFrmAra::Label1Click()
+{
+    resetVisitForm();
+    LblBakimYok->setVisible(FrmData->UniBakim->RecordCount() == 0);
+}
+
+void TFrmAra::BtnKmEkleClick()
+{
+    if (E_B_Km->text().isEmpty() || E_B_KmEklenecek->cleanText().isEmpty())
+        return;
+    const qint64 next = qint64(toInt(E_B_Km->text())) + qint64(toInt(E_B_KmEklenecek->cleanText())) * 1000;
+    // A reading the field cannot hold (more than nine digits) is not written.
+    if (next > 999999999)
+        return;
+    E_B_SonKm->setText(QString::number(next));
+}
+
+void TFrmAra::BtnBakimeKendisiGetirdiClick()
+{
+    E_B_Kisi->setText(LblMusteriAd->text());
+}
+
+void TFrmAra::E_B_KmExit()
+{
+    if (!sayimi(E_B_Km->text())) {
+        E_B_Km->clear();
+        E_B_Km->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFrmAra::E_B_SonKmExit()
+{
+    if (!sayimi(E_B_SonKm->text())) {
+        E_B_SonKm->clear();
+        E_B_SonKm->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// Enter chain of the form; the key is passed on to the field.
+void TFrmAra::DateGelisTarKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter)
+        E_B_Km->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmAra::E_B_KmKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter)
+        E_B_KmEklenecek->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmAra::E_B_KmEklenecekKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter) {
+        BtnKmEkleClick();
+        E_B_SonKm->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TFrmAra::E_B_SonKmKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter)
+        E_B_Kisi->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmAra::E_B_KisiKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter)
+        DateSonrakiGelisTar->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmAra::DateSonrakiGelisTarKeyPress(QWidget *, QChar &key)
+{
+    if (key == KeyEnter)
+        BtnBakimKaydetClick();
+}
+
+void TFrmAra::BtnBakimKaydetClick()
+{
+    if (DateGelisTar->IsEmpty()) {
+        ShowWarning(QStringLiteral("Bakım Tarihi Giriniz."), 1);
+        DateGelisTar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (E_B_Km->text().isEmpty())
+        E_B_Km->setText(QStringLiteral("0"));
+    if (E_B_SonKm->text().isEmpty())
+        E_B_SonKm->setText(QStringLiteral("0"));
+    // 01.01.1989 stands for "no next visit date given".
+    if (DateSonrakiGelisTar->IsEmpty())
+        DateSonrakiGelisTar->SetDate(QDate(1989, 1, 1));
+
+    const QDate tarih = DateGelisTar->Date();
+    const QDate sonraki = DateSonrakiGelisTar->Date();
+    const int musteri = toInt(E_SeciliMusteriID->text());
+    const int arac = toInt(E_SeciliAracIDBakim->text());
+
+    // The visit number counts per vehicle record, deleted visits included,
+    // so a number is never given twice; computed right before the insert and
+    // computed again when another copy of the program took it meanwhile.
+    bool saved = false;
+    retryOnConflict([&] {
+        TUniQuery *id = FrmData->UniBosta;
+        id->Clear();
+        id->Add(QStringLiteral("SELECT NVL((MAX(B.T_BAKIMID)+1),1) BAKIMID FROM AT_MUSTERI_ARAC_BAKIM B"));
+        id->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
+        id->Add(QStringLiteral("AND B.T_MUSTERIID = :MUSTERIID"));
+        id->Add(QStringLiteral("AND B.T_ARACID = :ARACID"));
+        id->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        id->ParamByName(QStringLiteral("MUSTERIID"), musteri);
+        id->ParamByName(QStringLiteral("ARACID"), arac);
+        id->Open();
+        if (id->RecordCount() == 0)
+            return;
+        const int bakimId = id->FieldByName(QStringLiteral("BAKIMID")).AsInteger();
+
+        TUniQuery *ins = FrmData->UniGonder;
+        ins->Clear();
+        ins->Add(QStringLiteral("Insert into AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI,T_SONRAKIBAKIMTAR)"));
+        ins->Add(QStringLiteral("values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONBAKIMKM)"));
+        ins->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        ins->ParamByName(QStringLiteral("MUSTERIID"), musteri);
+        ins->ParamByName(QStringLiteral("ARACID"), arac);
+        ins->ParamByName(QStringLiteral("BAKIMID"), bakimId);
+        ins->ParamByName(QStringLiteral("AKTIF"), 1);
+        ins->ParamByName(QStringLiteral("TARIH"), tarih);
+        ins->ParamByName(QStringLiteral("KM"), E_B_Km->text());
+        ins->ParamByName(QStringLiteral("KMSON"), E_B_SonKm->text());
+        ins->ParamByName(QStringLiteral("KISI"), E_B_Kisi->text());
+        ins->ParamByName(QStringLiteral("SONBAKIMKM"), sonraki);
+        ins->ExecSQL();
+        saved = true;
+    });
+    if (!saved)
+        return;
+    ShowWarning(tarih.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Tarihli Bakım Kaydedildi."), 0);
+    BtnBakımGetirClick();
+}
+
+// ---------------------------------------------------------------- delete
+
+void TFrmAra::BtnBakimSilClick()
+{
+    TUniQuery *q = FrmData->UniBakim;
+    if (q->RecordCount() == 0)
+        return;
+    // No visit selected (the new-visit form was opened): nothing to delete.
+    if (E_BakimID->text().isEmpty())
+        return;
+    // The row the user sees highlighted is the one deleted: when the grid's
+    // current row was moved without a click (keyboard, right button), it is
+    // selected first, so the checks, the message and the update agree.
+    if (q->FieldByName(QStringLiteral("T_BAKIMID")).AsString() != E_BakimID->text()
+        || q->FieldByName(QStringLiteral("T_ARACID")).AsString() != E_SeciliAracIDBakim->text())
+        GridBakimCellClick(q->RecNo());
+
+    const QString tarih = q->FieldByName(QStringLiteral("T_TARIH")).AsString();
+    if (FrmData->UniParca->RecordCount() > 0) {
+        ShowWarning(QStringLiteral("\"") + tarih
+                        + QStringLiteral("\" Tarihli Bakıma İşlem Girildiğinden Silinemez! Önce İşlemleri Silin."),
+                    1);
+        return;
+    }
+    if (q->FieldByName(QStringLiteral("T_MUSTERIID")).AsString() != E_SeciliMusteriID->text()) {
+        ShowWarning(QStringLiteral("Silme yapamazsınız. (Araç devredildiğinden önceki müşterinin sadece bakımlarını görebilirsiniz.)"), 1);
+        return;
+    }
+    TUniQuery *u = FrmData->UniGonder;
+    u->Clear();
+    u->Add(QStringLiteral("update AT_MUSTERI_ARAC_BAKIM set T_AKTIF = 0"));
+    u->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
+    u->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
+    u->Add(QStringLiteral("and T_ARACID = :ARACID"));
+    u->Add(QStringLiteral("and T_BAKIMID = :BAKIMID"));
+    u->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    u->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    u->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
+    u->ParamByName(QStringLiteral("BAKIMID"), idParam(E_BakimID->text()));
+    u->ExecSQL();
+    ShowWarning(QStringLiteral("\"") + tarih + QStringLiteral("\" Tarihli Bakım Silindi."), 0);
+    BtnBakımGetirClick();
+}
