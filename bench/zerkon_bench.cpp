@@ -1,0 +1,339 @@
+// Benchmark of the daily road on a database at service scale (bench/generate.sh):
+// signs one workshop in, offscreen, and drives the program's own handlers —
+// quick search, opening the card, selecting a vehicle, the account statement,
+// saving a visit and a payment, the recent list — many times over varying
+// customers. Prints, per action, the statements the query objects sent and
+// the median and 95th percentile of the wall time:
+//
+//     ACTION statements=N median_ms=X p95_ms=Y
+//
+// The database comes from the ZERKON_DB_* variables, as for the program.
+// Options: --workshop N (default 500), --repeat N (default 200), --seed N.
+// The save actions write visits and payments into the database, and every
+// card opening adds a recent-customers row, as the program does.
+
+#include "app/Application.h"
+#include "app/Gerekli.h"
+#include "app/UAnaForm.h"
+#include "card/UAra.h"
+#include "data/System.h"
+#include "data/UData.h"
+#include "ui/DataGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldRules.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int workshop = 500;
+    int repeat = 200;
+    unsigned seed = 20220708;
+};
+
+[[noreturn]] void fail(const QString &why)
+{
+    std::fprintf(stderr, "zerkon_bench: %s\n", qPrintable(why));
+    std::exit(2);
+}
+
+Options parseOptions(const QStringList &args)
+{
+    Options o;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args.at(i);
+        auto value = [&]() {
+            if (i + 1 >= args.size())
+                fail(QStringLiteral("%1 needs a value").arg(a));
+            bool ok = false;
+            const int v = args.at(++i).toInt(&ok);
+            if (!ok || v <= 0)
+                fail(QStringLiteral("%1 needs a positive number").arg(a));
+            return v;
+        };
+        if (a == QLatin1String("--workshop"))
+            o.workshop = value();
+        else if (a == QLatin1String("--repeat"))
+            o.repeat = value();
+        else if (a == QLatin1String("--seed"))
+            o.seed = unsigned(value());
+        else
+            fail(QStringLiteral("unknown argument %1 (options: --workshop N --repeat N --seed N)").arg(a));
+    }
+    return o;
+}
+
+// Errors shown by the program (standard error box) stop the benchmark: a
+// timing of a failing action means nothing.
+QStringList g_errors;
+
+void installSeams()
+{
+    Dialogs::setAnswerer([](const Dialogs::Shown &s) {
+        if (s.kind == Dialogs::Kind::Error)
+            g_errors << s.text;
+        // The overpayment question is answered Yes, so the payment is saved.
+        return s.kind == Dialogs::Kind::Question ? Dialogs::Answer::Yes : Dialogs::Answer::Ok;
+    });
+    Wait::setWaiter([](int) {});
+    setInternetCheck([] { return true; });
+    App::setTerminator([] {});
+    App::setOpener([](const QString &) { return true; });
+}
+
+void runHandler(const char *what, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        fail(QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromUtf8(e.what())));
+    }
+    if (!g_errors.isEmpty())
+        fail(QStringLiteral("%1: error box: %2").arg(QLatin1String(what), g_errors.join(QStringLiteral(" | "))));
+}
+
+struct Result {
+    std::vector<double> ms;
+    std::vector<qint64> statements;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t rank = size_t(std::ceil(p * double(v.size())));
+    return v[std::min(v.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+// Runs `setup` untimed, then times `action` together with the event
+// processing it causes (layout and repaint of what it showed).
+void measure(Result &r, bool keep, const std::function<void()> &setup, const char *name,
+             const std::function<void()> &action)
+{
+    runHandler(name, setup);
+    QCoreApplication::processEvents();
+    const qint64 before = TUniQuery::statementsSent();
+    QElapsedTimer t;
+    t.start();
+    runHandler(name, action);
+    QCoreApplication::processEvents();
+    const qint64 ns = t.nsecsElapsed();
+    if (keep) {
+        r.ms.push_back(double(ns) / 1e6);
+        r.statements.push_back(TUniQuery::statementsSent() - before);
+    }
+}
+
+// Sample values of the signed-in workshop, read through a scratch query
+// object before anything is timed.
+struct Samples {
+    struct Vehicle {
+        int musteri;
+        QString plate;
+        int vehicles;   // listed vehicles of the customer (active and passive)
+    };
+    std::vector<Vehicle> activeVehicles;   // active vehicle of an active customer
+    std::vector<QString> phoneDigits;      // customers with exactly one listed vehicle
+    std::vector<QString> nameParts;
+};
+
+Samples readSamples()
+{
+    Samples s;
+    TUniQuery *q = FrmData->UniBos2;
+    q->Clear();
+    q->Add(QStringLiteral("SELECT A.T_MUSTERIID, A.T_PLAKA, A.T_AKTIF,"));
+    q->Add(QStringLiteral("(SELECT COUNT(*) FROM AT_MUSTERI_ARAC X WHERE X.T_FIRMAID = A.T_FIRMAID"));
+    q->Add(QStringLiteral(" AND X.T_MUSTERIID = A.T_MUSTERIID AND X.T_AKTIF IN (0,1)) ARACSAY,"));
+    q->Add(QStringLiteral("REPLACE(REPLACE(REPLACE(M.T_TEL,'(',''),')',''),'-','') TELNO"));
+    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC A JOIN AT_MUSTERI M ON M.T_FIRMAID = A.T_FIRMAID AND M.T_MUSTERIID = A.T_MUSTERIID"));
+    q->Add(QStringLiteral("WHERE A.T_FIRMAID = :FIRMAID AND A.T_AKTIF IN (0,1) AND M.T_AKTIF = 1"));
+    q->Add(QStringLiteral("ORDER BY A.T_ARACID"));
+    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    q->Open();
+    for (int i = 0; i < q->RecordCount(); ++i) {
+        const int musteri = q->FieldAt(i, QStringLiteral("T_MUSTERIID")).AsInteger();
+        const int count = q->FieldAt(i, QStringLiteral("ARACSAY")).AsInteger();
+        if (q->FieldAt(i, QStringLiteral("T_AKTIF")).AsInteger() == 1)
+            s.activeVehicles.push_back({musteri, q->FieldAt(i, QStringLiteral("T_PLAKA")).AsString(), count});
+        if (count == 1)
+            s.phoneDigits.push_back(q->FieldAt(i, QStringLiteral("TELNO")).AsString().right(7));
+    }
+    for (const char *p : {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Yıldız", "Öztürk", "Aydın",
+                          "Arslan", "Doğan", "Kılıç", "Koç", "Kurt", "Polat", "Ahmet", "Mehmet",
+                          "Ayşe", "Zeynep", "İsmail", "Hüseyin"})
+        s.nameParts.push_back(turkishUpper(QString::fromUtf8(p)));
+    if (s.activeVehicles.empty() || s.phoneDigits.empty())
+        fail(QStringLiteral("workshop %1 has no vehicles: generate the data first (bench/generate.sh)")
+                 .arg(KULLANICIBILGI.FIRMAID));
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    const Options opt = parseOptions(app.arguments());
+    installSeams();
+
+    FrmData = new TFrmData(&app);
+    auto *w = new TFrmAnaForm();
+    w->resize(1280, 720);
+    w->show();
+    QCoreApplication::processEvents();
+
+    // Sign in through the login panel.
+    w->ELoginMailAdresi->setText(QStringLiteral("bench%1@zerkon.test").arg(opt.workshop));
+    w->ELoginSifre->setText(QStringLiteral("bench"));
+    runHandler("login", [w] { w->BtnLoginGirisClick(); });
+    if (KULLANICIBILGI.FIRMAID != opt.workshop)
+        fail(QStringLiteral("could not sign in as workshop %1: %2")
+                 .arg(opt.workshop)
+                 .arg(w->MemoLines().value(0, QStringLiteral("no database connection?"))));
+    QCoreApplication::processEvents();
+
+    const Samples s = readSamples();
+    std::mt19937 rnd(opt.seed);
+    auto pick = [&rnd](const auto &v) -> const auto & {
+        return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(rnd)];
+    };
+    std::vector<Samples::Vehicle> twoVehicles;
+    for (const auto &v : s.activeVehicles)
+        if (v.vehicles >= 2)
+            twoVehicles.push_back(v);
+
+    auto search = [w](const QString &text) {
+        w->E_Ara->setText(text);
+        w->BtnMusteriAraMenuClick();
+    };
+    // Opens the card of this vehicle's customer through a plate search.
+    auto openCard = [&](const Samples::Vehicle &v) {
+        search(v.plate);
+        if (!FrmAra || FrmAra->E_SeciliMusteriID->text().toInt() != v.musteri)
+            fail(QStringLiteral("the plate %1 did not open its customer's card").arg(v.plate));
+    };
+    auto expectWarning = [](const char *what, const QString &part) {
+        if (!UYGULAMA_ICI.UYAR_MESAJ.contains(part) || UYGULAMA_ICI.UYAR_RENK != 0)
+            fail(QStringLiteral("%1 did not succeed: %2").arg(QLatin1String(what), UYGULAMA_ICI.UYAR_MESAJ));
+    };
+
+    struct Action {
+        const char *name;
+        std::function<void(Result &, bool)> run;
+    };
+    const std::vector<Action> actions{
+        {"search_plate", [&](Result &r, bool keep) {
+             const auto &v = pick(s.activeVehicles);
+             QString plate = v.plate;
+             if (rnd() % 2)
+                 plate.remove(QLatin1Char(' '));   // typed without blanks
+             measure(r, keep, [] {}, "search_plate", [&] { search(plate); });
+             if (!FrmAra)
+                 fail(QStringLiteral("plate %1 found nothing").arg(plate));
+         }},
+        {"search_name", [&](Result &r, bool keep) {
+             const QString part = pick(s.nameParts);
+             measure(r, keep, [] {}, "search_name", [&] { search(part); });
+         }},
+        {"search_phone", [&](Result &r, bool keep) {
+             const QString digits = pick(s.phoneDigits);
+             measure(r, keep, [] {}, "search_phone", [&] { search(digits); });
+             if (!FrmAra)
+                 fail(QStringLiteral("phone digits %1 found nothing").arg(digits));
+         }},
+        {"open_card", [&](Result &r, bool keep) {
+             int row = 0;
+             measure(r, keep,
+                     [&] {
+                         search(pick(s.nameParts));
+                         const int rows = FrmData->UniAra->RecordCount();
+                         if (rows < 2)
+                             fail(QStringLiteral("a name search listed %1 rows").arg(rows));
+                         row = std::uniform_int_distribution<int>(0, rows - 1)(rnd);
+                     },
+                     "open_card", [&] { w->GridAraSonucCellClick(row, 1); });
+             if (!FrmAra)
+                 fail(QStringLiteral("no card opened"));
+         }},
+        {"select_vehicle", [&](Result &r, bool keep) {
+             int row = 0;
+             measure(r, keep,
+                     [&] {
+                         openCard(pick(twoVehicles));
+                         const int cur = FrmData->UniArac->RecNo();
+                         row = cur == 0 ? 1 : 0;
+                     },
+                     "select_vehicle", [&] { FrmAra->GridAraclarimCellClick(row, 1); });
+         }},
+        {"account_statement", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         openCard(pick(s.activeVehicles));
+                         FrmAra->BtnHesapGosterClick();
+                     },
+                     "account_statement", [&] { FrmAra->BtnHesapHareketleriClick(); });
+         }},
+        {"save_visit", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         openCard(pick(s.activeVehicles));
+                         FrmAra->BtnBakimYeniClick();
+                         FrmAra->E_B_Km->setText(QString::number(100000 + rnd() % 100000));
+                         FrmAra->E_B_SonKm->clear();
+                         FrmAra->E_B_Kisi->setText(QStringLiteral("Ölçüm"));
+                     },
+                     "save_visit", [&] { FrmAra->BtnBakimKaydetClick(); });
+             expectWarning("save_visit", QStringLiteral("Tarihli Bakım Kaydedildi."));
+         }},
+        {"save_payment", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         openCard(pick(s.activeVehicles));
+                         FrmAra->BtnHesapGosterClick();
+                         FrmAra->BtnHesapHareketleriClick();
+                         FrmAra->O_OdenenTutar->setText(QStringLiteral("150,00"));
+                         FrmAra->O_OdemeAciklama->setText(QStringLiteral("Ölçüm"));
+                     },
+                     "save_payment", [&] { FrmAra->BtnOdemeKaydetClick(); });
+             expectWarning("save_payment", QStringLiteral("Ödeme Kaydedildi."));
+         }},
+        {"recent_list", [&](Result &r, bool keep) {
+             measure(r, keep, [] {}, "recent_list", [&] { w->BtnSonBakilanAracClick(); });
+             if (FrmData->UniAra->RecordCount() == 0)
+                 fail(QStringLiteral("the recent list is empty"));
+         }},
+    };
+
+    const int warmup = std::max(5, opt.repeat / 10);
+    std::fprintf(stderr, "workshop %d, %d repetitions per action after %d warm-up runs\n",
+                 opt.workshop, opt.repeat, warmup);
+    for (const Action &a : actions) {
+        Result r;
+        for (int i = 0; i < warmup + opt.repeat; ++i)
+            a.run(r, i >= warmup);
+        const qint64 statements = *std::max_element(r.statements.begin(), r.statements.end());
+        std::printf("%s statements=%lld median_ms=%.2f p95_ms=%.2f\n", a.name, static_cast<long long>(statements),
+                    percentile(r.ms, 0.5), percentile(r.ms, 0.95));
+        std::fflush(stdout);
+    }
+
+    w->CloseChildScreen();
+    w->close();   // the sign-out record, as when the program closes
+    delete w;
+    return 0;
+}
