@@ -159,6 +159,8 @@ void KeyPress(QLineEdit *edit, QChar &key, const std::function<void()> &onEnter)
         return;
     }
     const Result r = Apply(edit->text(), selStart, myKey);
+    if (r.text == edit->text() && r.caret == selStart)
+        return;   // swallowed without effect: caret and selection stay as they are
     if (r.text != edit->text())
         edit->setText(r.text);
     edit->setCursorPosition(r.caret);

@@ -40,6 +40,9 @@ constexpr int MaxIntegerDigits = 13;
 // Pure key rule: new text and caret after typing `key` with the caret at
 // `caret` (the start of the selection). Enter leaves text and caret as they
 // are (the field's Enter action belongs to the screen).
+// Decimals behind a re-grouped integer part: the old text's two decimals are
+// always kept (12,50 and 5 gives 125,50; 1.234,50 and 5 gives 12.345,50);
+// "00" when the old text has no ",DD" ending (an empty field).
 struct Result {
     QString text;
     int caret;

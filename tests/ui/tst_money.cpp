@@ -129,6 +129,7 @@ private slots:
 
         // Everything else is swallowed.
         QTest::newRow("point letters blank minus") << "12,50" << 1 << 0 << QStringList{".a -Ğ"} << "12,50" << 1;
+        QTest::newRow("swallowed key keeps the selection") << "12,50" << 0 << 2 << QStringList{"x"} << "12,50" << 2;
         QTest::newRow("ctrl+v") << "12,50" << 0 << 0 << QStringList{"<C-V>"} << "12,50" << 0;
         QTest::newRow("ctrl+x on a selection") << "12,50" << 0 << 5 << QStringList{"<C-X>"} << "12,50" << 5;
     }
