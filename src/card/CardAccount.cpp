@@ -16,7 +16,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,16 +48,21 @@ void TFrmAra::buildAccountPanel()
     LblHesapHareketleriBaslik->setFixedHeight(30);
     l->addWidget(LblHesapHareketleriBaslik);
 
-    auto *strip = new QHBoxLayout;
+    // The entry strip in two rows, so the card keeps its design width.
+    auto *strip = new QGridLayout;
     strip->setContentsMargins(4, 0, 4, 0);
+    strip->setHorizontalSpacing(4);
+    strip->setVerticalSpacing(2);
     auto label = [this](const QString &text, QWidget *buddy) {
         auto *lbl = new QLabel(text, PanelHesap);
         lbl->setBuddy(buddy);
+        lbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return lbl;
     };
     O_OdenenTutar = named(new QLineEdit(PanelHesap), "O_OdenenTutar");
     MoneyField::Setup(O_OdenenTutar);
     O_OdenenTutar->setText(QStringLiteral("0,00"));
+    O_OdenenTutar->setMinimumWidth(110);
     O_OdemeTar = new TDateField(QStringLiteral("O_OdemeTar"), PanelHesap);
     O_OdemeTuru = named(new QComboBox(PanelHesap), "O_OdemeTuru");
     O_OdemeTuru->setEditable(true);
@@ -69,15 +74,16 @@ void TFrmAra::buildAccountPanel()
     BtnOdemeKaydet->setText(QStringLiteral("✔"));
     BtnOdemeKaydet->setToolTip(QStringLiteral("Kaydet"));
     BtnOdemeKaydet->setAutoRaise(true);
-    strip->addWidget(label(QStringLiteral("Ödenen Tutar : "), O_OdenenTutar));
-    strip->addWidget(O_OdenenTutar);
-    strip->addWidget(label(QStringLiteral("Ödeme Tarihi : "), O_OdemeTar));
-    strip->addWidget(O_OdemeTar);
-    strip->addWidget(label(QStringLiteral("Ödeme Türü : "), O_OdemeTuru));
-    strip->addWidget(O_OdemeTuru);
-    strip->addWidget(label(QStringLiteral("Açıklama : "), O_OdemeAciklama));
-    strip->addWidget(O_OdemeAciklama, 1);
-    strip->addWidget(BtnOdemeKaydet);
+    strip->addWidget(label(QStringLiteral("Ödenen Tutar : "), O_OdenenTutar), 0, 0);
+    strip->addWidget(O_OdenenTutar, 0, 1);
+    strip->addWidget(label(QStringLiteral("Ödeme Tarihi : "), O_OdemeTar), 0, 2);
+    strip->addWidget(O_OdemeTar, 0, 3);
+    strip->addWidget(label(QStringLiteral("Ödeme Türü : "), O_OdemeTuru), 0, 4);
+    strip->addWidget(O_OdemeTuru, 0, 5);
+    strip->addWidget(label(QStringLiteral("Açıklama : "), O_OdemeAciklama), 1, 0);
+    strip->addWidget(O_OdemeAciklama, 1, 1, 1, 5);
+    strip->addWidget(BtnOdemeKaydet, 0, 6, 2, 1);
+    strip->setColumnStretch(5, 1);
     l->addLayout(strip);
 
     GridHesapHareketleri = new TDBGrid(QStringLiteral("GridHesapHareketleri"), PanelHesap);
@@ -150,6 +156,7 @@ void TFrmAra::BtnHesapHareketiClick()
     if (!PanelHesap->isVisibleTo(this))
         return;
     O_OdenenTutar->setText(QStringLiteral("0,00"));
+    O_OdenenTutar->setMinimumWidth(110);
     O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
     O_OdemeAciklama->clear();
     O_OdemeTar->SetDate(QDate::currentDate());

@@ -30,6 +30,13 @@ QDate TDateField::Date() const
     return d;
 }
 
+QSize TDateField::minimumSizeHint() const
+{
+    QSize s = QLineEdit::minimumSizeHint();
+    s.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + s.height() + 12);
+    return s;
+}
+
 void TDateField::showCalendar()
 {
     auto *cal = new QCalendarWidget(this);

@@ -23,6 +23,10 @@ public:
     // empty or partly typed field included).
     QDate Date() const;
 
+    // Wide enough for a whole date and the drop-down button.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 private:
     void showCalendar();
 };
