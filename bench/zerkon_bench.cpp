@@ -312,6 +312,8 @@ int main(int argc, char **argv)
                      "save_payment", [&] { FrmAra->BtnOdemeKaydetClick(); });
              expectWarning("save_payment", QStringLiteral("Ödeme Kaydedildi."));
          }},
+        // Last, so that the card openings above have added to the history it
+        // reads, as a day's work does.
         {"recent_list", [&](Result &r, bool keep) {
              measure(r, keep, [] {}, "recent_list", [&] { w->BtnSonBakilanAracClick(); });
              if (FrmData->UniAra->RecordCount() == 0)
