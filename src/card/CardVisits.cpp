@@ -100,6 +100,11 @@ void TFrmAra::BtnBakımGetirClick()
     layoutVisitsGrid();
     LblAracVarModel->setText(q->FieldAt(0, QStringLiteral("ARAC")).AsString());
     E_BakimID->setText(q->FieldAt(0, QStringLiteral("T_BAKIMID")).AsString());
+    // The newest visit may belong to another vehicle record of the same
+    // chassis (a previous or later owner): its operations are looked up under
+    // that record, as a click on the row does, never under the selected
+    // vehicle with a visit number that means another visit there.
+    E_SeciliAracIDBakim->setText(q->FieldAt(0, QStringLiteral("T_ARACID")).AsString());
     BtnYapilanIslemlerClick();
 }
 

@@ -105,6 +105,29 @@ private slots:
         QCOMPARE(visitCount("T_ARACID=90"), 1);
     }
 
+    void newestVisitOfAnotherOwnerShowsNoLinesOfOwnVisit()
+    {
+        fixture();
+        // The former owner has a visit numbered like the new owner's newest one.
+        TestDb::exec("INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI) "
+                     "VALUES (1,20,90,2,1,'2024-01-01',30000,40000,'Mehmet');\n"
+                     "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_AKTIF) "
+                     "VALUES (1,20,90,2,1,3,1,1,75.00,75.00,'eski bakım',0,0,0,1)");
+        MainWindowFixture f;
+        signIn(f);
+        TFrmAra *card = openCard(f, 20, QStringLiteral("Mehmet Kaya"), QStringLiteral("34ABC01"));
+        QCOMPARE(column(card->GridBakim, 1).value(0), QStringLiteral("15.01.2026"));
+        QCOMPARE(card->E_BakimID->text(), QStringLiteral("2"));
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("101"));
+        QVERIFY(card->LblIslemYok->isVisible());
+        QVERIFY(!card->GridYapilanIslemler->isVisible());
+        // the own visit shows its line when clicked
+        clickCell(card->GridBakim, 3, 1);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("90"));
+        QVERIFY(card->GridYapilanIslemler->isVisible());
+        QCOMPARE(card->GridYapilanIslemler->CellText(0, 1), QStringLiteral("Balata"));
+    }
+
     void vehicleWithoutChassisListsOnlyItsOwnVisits()
     {
         fixture();
