@@ -102,7 +102,10 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     sonucLayout->setContentsMargins(0, 0, 0, 0);
     GridAraSonuc = new TDBGrid(QStringLiteral("GridAraSonuc"), PanelSonuc);
     GridAraSonuc->setFrameShape(QFrame::NoFrame);
-    GridAraSonuc->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(240,240,240); color: black; }"));
+    QPalette gridPalette = GridAraSonuc->palette();
+    gridPalette.setColor(QPalette::Base, QColor(240, 240, 240));
+    gridPalette.setColor(QPalette::Text, Qt::black);
+    GridAraSonuc->setPalette(gridPalette);
     GridAraSonuc->SetRowHeight(23);
     sonucLayout->addWidget(GridAraSonuc);
     BtnSonucGonder = named(new QPushButton(QStringLiteral("BtnSonucGonder"), PanelSonuc), "BtnSonucGonder");

@@ -12,7 +12,9 @@ TDateField::TDateField(const QString &name, QWidget *parent) : QLineEdit(parent)
     // Optional digits with a blank as placeholder: an empty field reads
     // "  .  .    " and a date is typed digit by digit.
     setInputMask(QStringLiteral("99.99.9999; "));
-    QAction *drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    // The arrow picture is decoded once for every date field of the run.
+    static const QIcon arrow = style()->standardIcon(QStyle::SP_ArrowDown);
+    QAction *drop = addAction(arrow, QLineEdit::TrailingPosition);
     drop->setObjectName(name + QStringLiteral("Takvim"));
     connect(drop, &QAction::triggered, this, &TDateField::showCalendar);
 }

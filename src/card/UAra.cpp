@@ -92,7 +92,12 @@ QFont tahoma(int px, bool bold)
 void styleGrid(TDBGrid *grid, int titlePx)
 {
     grid->setFrameShape(QFrame::NoFrame);
-    grid->setStyleSheet(QStringLiteral("QTableView { background-color: rgb(240,240,240); color: black; }"));
+    // A palette, not a style sheet: style sheets make every child of the
+    // grid recompute its style, which dominated the time to open a card.
+    QPalette pal = grid->palette();
+    pal.setColor(QPalette::Base, QColor(240, 240, 240));
+    pal.setColor(QPalette::Text, Qt::black);
+    grid->setPalette(pal);
     grid->setFont(tahoma(16));
     grid->SetRowHeight(23);
     grid->horizontalHeader()->setFont(tahoma(titlePx));
@@ -236,7 +241,9 @@ void TFrmAra::buildLeftColumn()
     col->addWidget(GridPanel1);
 
     Page = named(new QTabWidget(sPanel4), "Page");
-    Page->setStyleSheet(QStringLiteral("QTabBar::tab { width: 245px; height: 30px; }"));
+    // Only the tab bar gets the sheet: on the page control it would restyle
+    // every control of the left column.
+    Page->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { width: 245px; height: 30px; }"));
     col->addWidget(Page, 1);
 
     // Profile sheet.
