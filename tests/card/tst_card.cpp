@@ -231,7 +231,9 @@ private slots:
         QVERIFY(!FrmAra);
         // Opened again, it is a new card.
         QVERIFY(openCard(f, 20, QStringLiteral("Mehmet Kaya"), QString()));
-        QCOMPARE(FrmAra->E_SeciliAracIDBakim->text(), QStringLiteral("90"));
+        QCOMPARE(FrmAra->E_SeciliMusteriID->text(), QStringLiteral("20"));
+        QCOMPARE(FrmAra->LblMusteriAd->text(), QStringLiteral("Mehmet Kaya"));
+        QCOMPARE(FrmData->UniArac->FieldByName("T_ARACID").AsInteger(), 90);
     }
 
     void failingStatementShowsErrorBoxAndCardStaysUsable()
