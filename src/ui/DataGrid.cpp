@@ -78,10 +78,12 @@ public:
         }
         QStyleOptionViewItem opt(option);
         initStyleOption(&opt, index);
-        if (!(opt.state & QStyle::State_Selected)) {
-            p->fillRect(opt.rect, *fill);
-            opt.backgroundBrush = QBrush(*fill);
-        }
+        // The row's colour wins over the selection colour, so a coloured row
+        // keeps telling what it is while selected; selection darkens it.
+        const QColor c = (opt.state & QStyle::State_Selected) ? fill->darker(125) : *fill;
+        p->fillRect(opt.rect, c);
+        opt.backgroundBrush = QBrush(c);
+        opt.state &= ~QStyle::State_Selected;
         opt.palette.setColor(QPalette::Text, Qt::black);
         opt.palette.setColor(QPalette::HighlightedText, Qt::black);
         QStyledItemDelegate::paint(p, opt, index);
