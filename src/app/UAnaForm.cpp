@@ -326,6 +326,7 @@ void TFrmAnaForm::buildStatusBar()
     BadgeDuyuru->setStyleSheet(QStringLiteral("background-color: #d32f2f; color: white; border-radius: 7px; font-size: 10px; padding: 0 3px;"));
     BadgeDuyuru->setAttribute(Qt::WA_TransparentForMouseEvents);
     BtnDuyuru->installEventFilter(this);
+    BtnDuyuru->setStyleSheet(QStringLiteral("QToolButton { padding-right: 14px; }"));
     LBL_TarihSaat = named(new QLabel(MainPanelALT), "LBL_TarihSaat");
     BtnFormAciklama = named(new QPushButton(QStringLiteral("BtnFormAciklama"), MainPanelALT), "BtnFormAciklama");
     BtnFormAciklama->setVisible(false);
