@@ -18,30 +18,6 @@
 
 using namespace Card;
 
-namespace {
-// The description column is drawn in an 8-point font; row colouring as in
-// the rest of the grid.
-class DescriptionDelegate : public QStyledItemDelegate {
-public:
-    explicit DescriptionDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem opt(option);
-        opt.font.setPointSize(8);
-        if (const auto fill = m_grid->RowFill(index.row())) {
-            if (!(opt.state & QStyle::State_Selected)) {
-                p->fillRect(opt.rect, *fill);
-                opt.backgroundBrush = QBrush(*fill);
-            }
-            opt.palette.setColor(QPalette::Text, Qt::black);
-            opt.palette.setColor(QPalette::HighlightedText, Qt::black);
-        }
-        QStyledItemDelegate::paint(p, opt, index);
-    }
-private:
-    TDBGrid *m_grid;
-};
-} // namespace
 
 void TFrmAra::BtnYapilanIslemlerClick()
 {
@@ -118,8 +94,7 @@ void TFrmAra::layoutOperationsGrid()
 {
     settleLayout();
     TDBGrid *g = GridYapilanIslemler;
-    if (!dynamic_cast<DescriptionDelegate *>(g->itemDelegateForColumn(15)))
-        g->setItemDelegateForColumn(15, new DescriptionDelegate(g));
+    g->SetColumnPointSize(15, 8);
     grid_ilk = 757;
     grid_son = g->width();
     grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 3);

@@ -37,6 +37,12 @@ QVariant TQueryModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return m_query->DisplayText(index.row(), index.column());
+    if (role == Qt::FontRole) {
+        const auto it = columns.constFind(index.column());
+        if (it == columns.constEnd() || it->pointSize <= 0)
+            return {};
+        return it->pointSize;   // the delegate applies it to the grid's font
+    }
     if (role == Qt::TextAlignmentRole) {
         const auto it = columns.constFind(index.column());
         const Qt::Alignment a = it != columns.constEnd() ? it->align : (Qt::AlignLeft | Qt::AlignVCenter);
@@ -69,6 +75,16 @@ namespace {
 class RowColorDelegate : public QStyledItemDelegate {
 public:
     explicit RowColorDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    void initStyleOption(QStyleOptionViewItem *opt, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(opt, index);
+        const QVariant points = index.data(Qt::FontRole);
+        if (points.typeId() == QMetaType::Int) {
+            opt->font = m_grid->font();
+            opt->font.setPointSize(points.toInt());
+            opt->fontMetrics = QFontMetrics(opt->font);
+        }
+    }
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const auto fill = m_grid->RowFill(index.row());
@@ -206,6 +222,14 @@ void TDBGrid::SetColumnAlignment(int col, Qt::Alignment align, Qt::Alignment tit
     m_model->columns[col].align = align;
     m_model->columns[col].titleAlign = titleAlign;
     m_model->refreshHeader();
+    viewport()->update();
+}
+
+void TDBGrid::SetColumnPointSize(int col, int points)
+{
+    if (!m_model)
+        return;
+    m_model->columns[col].pointSize = points;
     viewport()->update();
 }
 

@@ -26,6 +26,7 @@ public:
         QString title;                    // empty: the field name
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
         Qt::Alignment titleAlign = Qt::AlignCenter;
+        int pointSize = 0;                // 0: the grid's font
     };
     QHash<int, Column> columns;
     void refreshHeader() { emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1)); }
@@ -52,6 +53,8 @@ public:
                    Qt::Alignment titleAlign = Qt::AlignCenter);
     void SetColumnTitle(int col, const QString &title);
     void SetColumnAlignment(int col, Qt::Alignment align, Qt::Alignment titleAlign = Qt::AlignCenter);
+    // Cell font size of one column in points (0: the grid's font).
+    void SetColumnPointSize(int col, int points);
     // Width as computed (may be zero or negative; drawn as at least 0).
     void SetColumnWidth(int col, int width);
     int ColumnWidth(int col) const { return m_widths.value(col, columnWidth(col)); }
