@@ -253,11 +253,10 @@ CREATE TABLE AT_SON_BAKILAN (
   T_CREATETAR     DATETIME(6)   NOT NULL DEFAULT CURRENT_TIMESTAMP(6),
   PRIMARY KEY (T_FIRMAID, T_SONBAKILANID),
   UNIQUE KEY UX_SON_BAKILAN_ID (T_SONBAKILANID),
-  -- newest first for the recent list. Covering, because that list walks the
-  -- workshop's whole history (DISTINCT over its joins cannot stop at LIMIT)
-  KEY IX_SON_BAKILAN_TAR (T_FIRMAID, T_CREATETAR, T_MUSTERIID, T_ARACID, T_BAKIMID),
-  -- the update that follows a vehicle selection
-  KEY IX_SON_BAKILAN_MUSTERI (T_FIRMAID, T_MUSTERIID)
+  -- the recent list groups a workshop's openings by customer, vehicle and
+  -- visit and keeps each group's latest time: covered by this index, which
+  -- also serves the update that follows a vehicle selection
+  KEY IX_SON_BAKILAN_GRUP (T_FIRMAID, T_MUSTERIID, T_ARACID, T_BAKIMID, T_CREATETAR)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- The program rewrites T_CREATETAR with the current time as text to the second

@@ -126,8 +126,16 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
     bindResultGrid(GridAraSonuc);
     TUniQuery *q = FrmData->UniAra;
     q->Clear();
-    q->Add(QStringLiteral("SELECT DISTINCT BAK.T_MUSTERIID,BAK.T_ARACID,BAK.T_BAKIMID ,MUS.T_ADI,MAR.T_PLAKA,MBAK.T_TARIH BAKIM_TAR,MAR.T_AKTIF"));
-    q->Add(QStringLiteral("FROM AT_SON_BAKILAN BAK"));
+    // The nine most recently opened distinct (customer, vehicle, visit)
+    // entries, each at its latest opening. Grouping the workshop's history
+    // first lets the server pick the nine before joining, instead of joining
+    // and de-duplicating the whole, ever-growing history on every click.
+    q->Add(QStringLiteral("SELECT BAK.T_MUSTERIID,BAK.T_ARACID,BAK.T_BAKIMID ,MUS.T_ADI,MAR.T_PLAKA,MBAK.T_TARIH BAKIM_TAR,MAR.T_AKTIF"));
+    q->Add(QStringLiteral("FROM (SELECT S.T_FIRMAID,S.T_MUSTERIID,S.T_ARACID,S.T_BAKIMID,MAX(S.T_CREATETAR) T_CREATETAR"));
+    q->Add(QStringLiteral("FROM AT_SON_BAKILAN S"));
+    q->Add(QStringLiteral("WHERE S.T_FIRMAID = :FIRMAID"));
+    q->Add(QStringLiteral("GROUP BY S.T_FIRMAID,S.T_MUSTERIID,S.T_ARACID,S.T_BAKIMID"));
+    q->Add(QStringLiteral("ORDER BY T_CREATETAR DESC LIMIT 9) BAK"));
     q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI MUS ON MUS.T_FIRMAID = BAK.T_FIRMAID"));
     q->Add(QStringLiteral("AND MUS.T_MUSTERIID = BAK.T_MUSTERIID"));
     q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC MAR ON MUS.T_FIRMAID = MAR.T_FIRMAID"));
@@ -137,8 +145,7 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
     q->Add(QStringLiteral("AND MAR.T_MUSTERIID = MBAK.T_MUSTERIID"));
     q->Add(QStringLiteral("AND MAR.T_ARACID = MBAK.T_ARACID"));
     q->Add(QStringLiteral("AND MBAK.T_BAKIMID = BAK.T_BAKIMID"));
-    q->Add(QStringLiteral("WHERE BAK.T_FIRMAID =  :FIRMAID"));
-    q->Add(QStringLiteral("ORDER BY BAK.T_CREATETAR DESC LIMIT 9"));
+    q->Add(QStringLiteral("ORDER BY BAK.T_CREATETAR DESC"));
     q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
     q->Open();
 

@@ -109,6 +109,22 @@ private:
 };
 } // namespace
 
+// ---------------------------------------------------------------- header
+
+namespace {
+// Title row whose height follows its font alone: the standard header measures
+// every title through the style on each new result, which was a good part
+// of the time to show a loaded grid.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override
+    {
+        return QSize(length(), fontMetrics().height() + 8);
+    }
+};
+} // namespace
+
 // ---------------------------------------------------------------- grid
 
 TDBGrid::TDBGrid(const QString &name, QWidget *parent) : QTableView(parent)
@@ -123,6 +139,7 @@ TDBGrid::TDBGrid(const QString &name, QWidget *parent) : QTableView(parent)
     setShowGrid(true);
     setAlternatingRowColors(false);
     setWordWrap(false);
+    setHorizontalHeader(new GridHeader(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setHighlightSections(false);
