@@ -312,6 +312,21 @@ private slots:
         QCOMPARE(skinOf(f.w->LblUyari), QStringLiteral("SLIDER_ON"));
     }
 
+    void recentListShowsAReopenedCustomerAtItsLatestOpening()
+    {
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 1, "Ahmet Yılmaz");
+        customer(1, 2, "Banu Kaya");
+        TestDb::exec("INSERT INTO AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID,T_CREATETAR) VALUES "
+                     "(1,1,'2024-03-05 10:00:00'),(1,2,'2024-03-05 10:01:00'),(1,1,'2024-03-05 10:02:00')");
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        TDBGrid *g = f.w->GridAraSonuc;
+        QCOMPARE(g->model()->rowCount(), 2);
+        QCOMPARE(g->CellText(0, 3), QStringLiteral("Ahmet Yılmaz"));
+        QCOMPARE(g->CellText(1, 3), QStringLiteral("Banu Kaya"));
+    }
+
     void recentListNewestFirstDistinctAtMostNine()
     {
         MainWindowFixture f;
