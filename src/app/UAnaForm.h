@@ -128,6 +128,7 @@ private:
     void buildLogin();
     void buildStatusBar();
     void placeResultPanel();
+    void showResultPanel(int divisorOffset);
     void placeBadge();
     int m_lastTab = 1;
     bool m_closing = false;

@@ -100,12 +100,8 @@ void TFrmAnaForm::BtnMusteriAraMenuClick()
         return;
     }
 
-    PanelSonuc->setVisible(true);
-    PanelSonuc->raise();
+    showResultPanel(4);
     TDBGrid *g = GridAraSonuc;
-    grid_ilk = 651;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 4);
     g->HideColumn(0);
     g->SetColumn(1, QStringLiteral("Adı"), grid_hesapla + 142);
     g->SetColumn(2, QStringLiteral("Tel"), grid_hesapla + 130);
@@ -117,6 +113,17 @@ void TFrmAnaForm::BtnMusteriAraMenuClick()
     g->HideColumn(8);
     ApplyVerticalBarRule(g, rows, 7);
     g->HideHorizontalBar();
+}
+
+// Shows the result panel over the hosting area and computes the column
+// width share of its grid (both lists use grid_ilk 651).
+void TFrmAnaForm::showResultPanel(int divisorOffset)
+{
+    PanelSonuc->setVisible(true);
+    PanelSonuc->raise();
+    grid_ilk = 651;
+    grid_son = GridAraSonuc->width();
+    grid_hesapla = GridHesapla(grid_ilk, grid_son, GridAraSonuc->ColumnCount(), divisorOffset);
 }
 
 void TFrmAnaForm::BtnSonBakilanAracClick()
@@ -155,12 +162,8 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
         return;
     }
 
-    PanelSonuc->setVisible(true);
-    PanelSonuc->raise();
+    showResultPanel(5);
     TDBGrid *g = GridAraSonuc;
-    grid_ilk = 651;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 5);
     g->HideColumn(0);
     g->HideColumn(1);
     g->HideColumn(2);
