@@ -13,7 +13,7 @@
 // card opening adds a recent-customers row, as the program does.
 
 #include "app/Application.h"
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/System.h"

@@ -1,7 +1,7 @@
 // Sign-in of a workshop on the main window's login panel.
 
 #include "app/Application.h"
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "data/Config.h"
 #include "data/IniFile.h"

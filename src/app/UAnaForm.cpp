@@ -1,14 +1,17 @@
 #include "app/UAnaForm.h"
 
 #include "app/Application.h"
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/System.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
+#include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
+#include "ui/HostedScreen.h"
 #include "ui/Skin.h"
+#include "ui/Widgets.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -41,33 +44,14 @@ static QMap<QString, ScreenFactory> &screenFactories()
 void registerScreen(const QString &formName, ScreenFactory factory) { screenFactories().insert(formName, std::move(factory)); }
 bool screenRegistered(const QString &formName) { return screenFactories().contains(formName); }
 
-void ShowWarning(const QString &message, int look)
-{
-    UYGULAMA_ICI.UYAR_MESAJ = message;
-    UYGULAMA_ICI.UYAR_RENK = look;
-    if (FrmAnaForm)
-        FrmAnaForm->BtnUyarClick();
-}
-
-template <class W>
-static W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-static QFont tahoma(int px, bool bold = false)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
+using Ui::named;
+using Ui::tahoma;
 
 TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FrmAnaForm"));
     FrmAnaForm = this;
+    Frame::install(this);
     registerBuiltInScreens();
     setWindowTitle(QStringLiteral("Zerkon"));
     setFont(tahoma(16));
@@ -138,11 +122,31 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     connect(BtnSonucGonder, &QPushButton::clicked, this, &TFrmAnaForm::BtnSonucGonderClick);
     connect(GridAraSonuc, &TDBGrid::CellClick, this, &TFrmAnaForm::GridAraSonucCellClick);
 
+    connectDataModule();
     FormCreate();
+}
+
+// The data module's quick-access menu asks for the search tab or a screen.
+// The data module is made before the main window.
+void TFrmAnaForm::connectDataModule()
+{
+    if (!FrmData)
+        return;
+    connect(FrmData, &TFrmData::SearchRequested, this, &TFrmAnaForm::showSearchTab, Qt::UniqueConnection);
+    connect(FrmData, &TFrmData::CustomersRequested, this, [this] { HostCustomers(true); });
+    connect(FrmData, &TFrmData::CatalogueRequested, this, [this] { HostCatalogue(true); });
+}
+
+void TFrmAnaForm::showSearchTab()
+{
+    CloseChildScreen();
+    MainMenu->setCurrentWidget(TabAra);
 }
 
 TFrmAnaForm::~TFrmAnaForm()
 {
+    if (Frame::host() == this)
+        Frame::install(nullptr);
     if (T_FORMISMI_TFORM)
         delete T_FORMISMI_TFORM.data();
     if (FrmAnaForm == this)
@@ -235,7 +239,7 @@ void TFrmAnaForm::buildTabs()
     MainMenu->addTab(sTabSheet1, QStringLiteral("Ayarlar"));
 
     MainMenu->setCurrentWidget(TabAra);
-    m_lastTab = MainMenu->indexOf(TabAra);
+    m_lastPage = TabAra;
     connect(MainMenu, &QTabWidget::currentChanged, this, &TFrmAnaForm::MainMenuChange);
     connect(BtnMusteriIslemleri, &QPushButton::clicked, this, &TFrmAnaForm::BtnMusteriIslemleriClick);
     connect(Btn_T_Islem, &QPushButton::clicked, this, &TFrmAnaForm::Btn_T_IslemClick);
@@ -503,8 +507,10 @@ void TFrmAnaForm::ShowChildScreen(const QString &formName, QWidget *owner)
     Q_UNUSED(owner);
     if (UYGULAMA_ICI.T_FORMISMI_S == formName)
         return;
-    if (!screenFactories().contains(formName))
-        return;   // this screen is not part of the program yet
+    if (!screenFactories().contains(formName)) {
+        Dialogs::Error(QStringLiteral("Ekran bulunamadı: ") + formName);
+        return;
+    }
     if (!UYGULAMA_ICI.T_FORMISMI_S.isEmpty()) {
         if (T_FORMISMI_TFORM)
             delete T_FORMISMI_TFORM.data();
@@ -512,9 +518,18 @@ void TFrmAnaForm::ShowChildScreen(const QString &formName, QWidget *owner)
     }
     UYGULAMA_ICI.T_FORMISMI_S = formName;
     // The screen's creation handler runs here, before it has a parent, and
-    // loads its data and help texts.
-    QWidget *screen = screenFactories().value(formName)(this);
+    // loads its data and help texts. When it fails nothing is hosted, so the
+    // form name is given back and the next click tries again.
+    QWidget *screen = nullptr;
+    try {
+        screen = screenFactories().value(formName)(this);
+    } catch (...) {
+        UYGULAMA_ICI.T_FORMISMI_S.clear();
+        throw;
+    }
     T_FORMISMI_TFORM = screen;
+    if (auto *hosted = qobject_cast<THostedScreen *>(screen))
+        connect(hosted, &THostedScreen::Closed, this, [this](THostedScreen *s) { ChildScreenClosed(s); });
     screen->setParent(MainPanel);
     MainPanel->layout()->addWidget(screen);
     screen->show();
@@ -546,13 +561,18 @@ void TFrmAnaForm::Btn_T_IslemClick() { HostCatalogue(false); }
 
 void TFrmAnaForm::MainMenuChange(int index)
 {
-    if (MainMenu->widget(index) == sMenuTab) {
+    QWidget *page = MainMenu->widget(index);
+    if (page == sMenuTab) {
         // The menu tab opens the quick-access menu instead of a page.
         const QSignalBlocker block(MainMenu);
-        MainMenu->setCurrentIndex(m_lastTab);
+        MainMenu->setCurrentWidget(m_lastPage);
         FrmData->PopupMenu->popup(QCursor::pos());
         return;
     }
-    m_lastTab = index;
+    // Dragging a tab moves the current page to another index without
+    // changing it; only a real change of page closes the hosted screen.
+    if (page == m_lastPage)
+        return;
+    m_lastPage = page;
     CloseChildScreen();
 }

@@ -2,6 +2,8 @@
 // The main window: login panel, tab strip, central panel hosting one child
 // screen at a time, status bar and warning line.
 
+#include "ui/Frame.h"
+
 #include <QWidget>
 #include <QPointer>
 #include <functional>
@@ -25,7 +27,7 @@ bool screenRegistered(const QString &formName);
 // Registers every screen of the program (called when the main window is made).
 void registerBuiltInScreens();
 
-class TFrmAnaForm : public QWidget {
+class TFrmAnaForm : public QWidget, public Frame::Host {
     Q_OBJECT
 public:
     explicit TFrmAnaForm(QWidget *parent = nullptr);
@@ -85,6 +87,14 @@ public:
     // Column sizing scratch values of the result grid.
     int grid_ilk = 0, grid_son = 0, grid_hesapla = 0;
 
+    // ---- services for the screens (Frame::Host)
+    void showWarning() override { BtnUyarClick(); }
+    void lookupHelp() override { BtnFormAciklamaClick(); }
+    void showChildScreen(const QString &formName) override { ShowChildScreen(formName, this); }
+    void closeChildScreen() override { CloseChildScreen(); }
+    void showSearchTab() override;
+    QWidget *mainWindow() override { return this; }
+
     // Inserts a line at the top of the login message list.
     void MemoInsert(const QString &line);
     QStringList MemoLines() const;
@@ -125,16 +135,14 @@ protected:
 
 private:
     void buildTabs();
+    void connectDataModule();
     void buildLogin();
     void buildStatusBar();
     void placeResultPanel();
     void showResultPanel(int divisorOffset);
     void placeBadge();
-    int m_lastTab = 1;
+    QWidget *m_lastPage = nullptr;
     bool m_closing = false;
 };
 
 extern TFrmAnaForm *FrmAnaForm;
-
-// Shows a warning on the main window's warning line: 0 confirmation, 1 refusal.
-void ShowWarning(const QString &message, int look);

@@ -38,8 +38,8 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("zerkon"));
     app.setQuitOnLastWindowClosed(false);
 
-    auto *mainWindow = new TFrmAnaForm();
     FrmData = new TFrmData(&app);
+    auto *mainWindow = new TFrmAnaForm();
     FirstPaint timing(started);
     if (qEnvironmentVariableIsSet("ZERKON_STARTUP_TIMING"))
         mainWindow->PLogin->installEventFilter(&timing);

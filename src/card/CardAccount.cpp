@@ -3,10 +3,10 @@
 
 #include "card/UAra.h"
 
-#include "app/Gerekli.h"
-#include "app/UAnaForm.h"
+#include "data/Gerekli.h"
+#include "ui/Frame.h"
 #include "card/CardCommon.h"
-#include "card/DateField.h"
+#include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/Dialogs.h"
@@ -27,13 +27,6 @@
 #include <QVBoxLayout>
 
 using namespace Card;
-
-template <class W>
-static W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
 
 void TFrmAra::buildAccountPanel()
 {

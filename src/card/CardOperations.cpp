@@ -4,8 +4,8 @@
 
 #include "card/UAra.h"
 
-#include "app/Gerekli.h"
-#include "app/UAnaForm.h"
+#include "data/Gerekli.h"
+#include "ui/Frame.h"
 #include "card/CardCommon.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"

@@ -4,10 +4,10 @@
 
 #include "card/UAra.h"
 
-#include "app/Gerekli.h"
-#include "app/UAnaForm.h"
+#include "data/Gerekli.h"
+#include "ui/Frame.h"
 #include "card/CardCommon.h"
-#include "card/DateField.h"
+#include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"

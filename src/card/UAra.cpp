@@ -4,10 +4,10 @@
 
 #include "card/UAra.h"
 
-#include "app/Gerekli.h"
-#include "app/UAnaForm.h"
+#include "data/Gerekli.h"
+#include "ui/Frame.h"
 #include "card/CardCommon.h"
-#include "card/DateField.h"
+#include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
@@ -39,132 +39,18 @@ TFrmAra *FrmAra = nullptr;
 
 namespace Card {
 
-QVariant idParam(const QString &text)
-{
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    return ok ? QVariant(v) : QVariant(text);
-}
-
-int toInt(const QString &text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw DbError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return v;
-}
-
 QString lira(double amount)
 {
     return formatNumber(amount, QStringLiteral("#,##0.00")) + QStringLiteral(" ₺");
-}
-
-qint64 kurus(const QVariant &amount)
-{
-    if (amount.isNull() || !amount.isValid())
-        return 0;
-    if (amount.typeId() == QMetaType::QString || amount.typeId() == QMetaType::QByteArray) {
-        // Decimal text such as "-1234.5": whole part and up to two decimals.
-        QString t = amount.toString().trimmed();
-        const bool negative = t.startsWith(QLatin1Char('-'));
-        if (negative || t.startsWith(QLatin1Char('+')))
-            t = t.mid(1);
-        const int dot = t.indexOf(QLatin1Char('.'));
-        const QString whole = dot < 0 ? t : t.left(dot);
-        const QString frac = (dot < 0 ? QString() : t.mid(dot + 1)).leftJustified(2, QLatin1Char('0')).left(2);
-        const qint64 v = whole.toLongLong() * 100 + frac.toLongLong();
-        return negative ? -v : v;
-    }
-    // Two decimals of at most 15 digits are held by a double closely enough
-    // for the rounding to give the exact kuruş.
-    return std::llround(amount.toDouble() * 100.0);
-}
-
-QFont tahoma(int px, bool bold)
-{
-    QFont f(QStringLiteral("Tahoma"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
-
-void styleGrid(TDBGrid *grid, int titlePx)
-{
-    grid->setFrameShape(QFrame::NoFrame);
-    // A palette, not a style sheet: style sheets make every child of the
-    // grid recompute its style, which dominated the time to open a card.
-    QPalette pal = grid->palette();
-    pal.setColor(QPalette::Base, QColor(240, 240, 240));
-    pal.setColor(QPalette::Text, Qt::black);
-    grid->setPalette(pal);
-    grid->setFont(tahoma(16));
-    grid->SetRowHeight(23);
-    grid->horizontalHeader()->setFont(tahoma(titlePx));
-    grid->HideHorizontalBar();
-}
-
-namespace {
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject *parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-            m_action();
-            return true;
-        }
-        return false;
-    }
-private:
-    std::function<void()> m_action;
-};
-} // namespace
-
-void onClick(QWidget *w, std::function<void()> action)
-{
-    w->installEventFilter(new ClickFilter(w, std::move(action)));
 }
 
 } // namespace Card
 
 using namespace Card;
 
-template <class W>
-static W *named(W *w, const char *name)
-{
-    w->setObjectName(QString::fromUtf8(name));
-    return w;
-}
-
-static QToolButton *speedButton(QWidget *parent, const char *name, const QString &caption, const QString &hint)
-{
-    auto *b = named(new QToolButton(parent), name);
-    b->setText(caption);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
-}
-
-static QPushButton *hiddenButton(QWidget *parent, const char *name)
-{
-    auto *b = named(new QPushButton(parent), name);
-    b->setVisible(false);
-    return b;
-}
-
-static QLineEdit *hiddenEdit(QWidget *parent, const char *name)
-{
-    auto *e = named(new QLineEdit(parent), name);
-    e->setVisible(false);
-    return e;
-}
-
 // ---------------------------------------------------------------- construction
 
-TFrmAra::TFrmAra(QWidget *owner) : QWidget(owner)
+TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
 {
     setObjectName(QStringLiteral("FrmAra"));
     FrmAra = this;
@@ -642,17 +528,13 @@ void TFrmAra::resizeEvent(QResizeEvent *e)
 
 void TFrmAra::FormClose()
 {
-    if (FrmAnaForm)
-        FrmAnaForm->ChildScreenClosed(this);
-    else
-        UYGULAMA_ICI.T_FORMISMI_S.clear();
+    // The host clears its record of the hosted form name on this signal.
+    emit Closed(this);
 }
 
 void TFrmAra::BtnKapatClick()
 {
-    FormClose();
-    hide();
-    deleteLater();
+    closeScreen();
 }
 
 // ---------------------------------------------------------------- left column

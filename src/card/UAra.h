@@ -7,7 +7,7 @@
 // form), CardOperations.cpp (operations of the selected visit) and
 // CardAccount.cpp (account movements and payments).
 
-#include <QWidget>
+#include "ui/HostedScreen.h"
 
 class QAction;
 class QComboBox;
@@ -22,7 +22,7 @@ class QToolButton;
 class TDBGrid;
 class TDateField;
 
-class TFrmAra : public QWidget {
+class TFrmAra : public THostedScreen {
     Q_OBJECT
 public:
     explicit TFrmAra(QWidget *owner = nullptr);

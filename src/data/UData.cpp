@@ -1,7 +1,5 @@
 #include "data/UData.h"
 
-#include "app/UAnaForm.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
@@ -71,22 +69,8 @@ void TFrmData::Disconnect()
         db.close();
 }
 
-void TFrmData::MenuItem3Click()
-{
-    if (!FrmAnaForm)
-        return;
-    FrmAnaForm->CloseChildScreen();
-    FrmAnaForm->MainMenu->setCurrentWidget(FrmAnaForm->TabAra);
-}
-
-void TFrmData::MenuItem5Click()
-{
-    if (FrmAnaForm)
-        FrmAnaForm->HostCustomers(true);
-}
-
-void TFrmData::MenuItem6Click()
-{
-    if (FrmAnaForm)
-        FrmAnaForm->HostCatalogue(true);
-}
+// The quick-access menu's entries ask the frame above to act; the data
+// module knows nothing of the windows.
+void TFrmData::MenuItem3Click() { emit SearchRequested(); }
+void TFrmData::MenuItem5Click() { emit CustomersRequested(); }
+void TFrmData::MenuItem6Click() { emit CatalogueRequested(); }

@@ -40,6 +40,12 @@ public slots:
     void MenuItem3Click();
     void MenuItem5Click();
     void MenuItem6Click();
+
+signals:
+    // Raised by the quick-access menu; the main window acts on them.
+    void SearchRequested();
+    void CustomersRequested();
+    void CatalogueRequested();
 };
 
 extern TFrmData *FrmData;

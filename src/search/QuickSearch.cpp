@@ -1,6 +1,6 @@
 // Quick search and recent customers of the main window's "Ara" tab.
 
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/UData.h"

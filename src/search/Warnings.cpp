@@ -1,6 +1,6 @@
 // Warning line, screen help lookup and the announcements button of the main window.
 
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "data/UData.h"
 #include "ui/Skin.h"

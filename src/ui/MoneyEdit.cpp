@@ -1,6 +1,6 @@
 #include "ui/MoneyEdit.h"
 
-#include "app/UAnaForm.h"
+#include "ui/Frame.h"
 #include "data/Query.h"
 
 #include <QEvent>

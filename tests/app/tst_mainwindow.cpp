@@ -3,7 +3,7 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "data/UData.h"
 #include "data/Query.h"

@@ -6,7 +6,7 @@
 
 #include "CardFixture.h"
 
-#include "card/DateField.h"
+#include "ui/DateField.h"
 #include "ui/Skin.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "ui/Skin.h"
 

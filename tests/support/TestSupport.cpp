@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "app/Application.h"
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "data/Config.h"
 #include "data/System.h"

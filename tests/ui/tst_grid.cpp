@@ -5,7 +5,7 @@
 
 #include "support/TestSupport.h"
 
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "data/Query.h"
 #include "data/System.h"

@@ -1,4 +1,4 @@
-#include "app/Gerekli.h"
+#include "data/Gerekli.h"
 
 TKullaniciBilgi KULLANICIBILGI;
 TVersiyon VERSIYON;

@@ -1,4 +1,4 @@
-#include "card/DateField.h"
+#include "ui/DateField.h"
 
 #include "data/Query.h"
 

@@ -1,0 +1,48 @@
+#include "ui/Frame.h"
+
+#include "data/Gerekli.h"
+
+namespace {
+Frame::Host *g_host = nullptr;
+}
+
+namespace Frame {
+
+void install(Host *host) { g_host = host; }
+Host *host() { return g_host; }
+
+void lookupHelp()
+{
+    if (g_host)
+        g_host->lookupHelp();
+}
+
+void showChildScreen(const QString &formName)
+{
+    if (g_host)
+        g_host->showChildScreen(formName);
+}
+
+void closeChildScreen()
+{
+    if (g_host)
+        g_host->closeChildScreen();
+}
+
+void showSearchTab()
+{
+    if (g_host)
+        g_host->showSearchTab();
+}
+
+QWidget *mainWindow() { return g_host ? g_host->mainWindow() : nullptr; }
+
+} // namespace Frame
+
+void ShowWarning(const QString &message, int look)
+{
+    UYGULAMA_ICI.UYAR_MESAJ = message;
+    UYGULAMA_ICI.UYAR_RENK = look;
+    if (g_host)
+        g_host->showWarning();
+}
