@@ -165,6 +165,8 @@ qint64 TUniQuery::statementsSent() { return g_statements; }
 void TUniQuery::Close()
 {
     const bool had = m_active || !m_rows.isEmpty();
+    if (had)
+        emit AboutToChange();
     m_active = false;
     m_fields.clear();
     m_fieldIndex.clear();
@@ -246,6 +248,7 @@ void TUniQuery::run(bool select)
         return;
     }
     const QSqlRecord rec = q.record();
+    emit AboutToChange();
     for (int i = 0; i < rec.count(); ++i) {
         m_fields << rec.fieldName(i);
         const QString up = rec.fieldName(i).toUpper();
@@ -267,6 +270,7 @@ void TUniQuery::run(bool select)
 
 void TUniQuery::rebuildView()
 {
+    emit AboutToChange();
     m_view.clear();
     if (m_filtered && m_filter) {
         for (int i = 0; i < m_rows.size(); ++i)

@@ -54,7 +54,9 @@ public:
 
     void Close();                      // drops the rows; keeps statement and parameters
     void Clear();                      // Close + empty statement + no parameters
-    TUniQuery &Add(const QString &line) { SQL.append(line); return *this; }
+    // Adds statement lines; a multi-line text adds one line per line break,
+    // so the sent text is the same as when the lines are added one by one.
+    TUniQuery &Add(const QString &lines) { SQL.append(lines.split(QLatin1Char('\n'))); return *this; }
     void ParamByName(const QString &name, const QVariant &value);
 
     void Open();                       // SELECT: fetch every row, current row = first
@@ -98,6 +100,7 @@ public:
     static qint64 statementsSent();
 
 signals:
+    void AboutToChange();            // rows, columns or filter are about to change
     void Opened();                   // a new result arrived (its columns may differ)
     void DataChanged();              // rows replaced, filter changed, closed
     void FormatChanged();            // a display format was set

@@ -50,20 +50,4 @@ signals:
 
 extern TFrmData *FrmData;
 
-// Runs insert: computes a new identifier and writes the row. When another
-// copy of the program took the same identifier at the same moment (duplicate
-// key) or a cluster refused the transaction (deadlock / certification
-// failure), runs it again, so neither an error shows nor a row is lost.
-template <class F>
-void retryOnConflict(F insert, int attempts = 5)
-{
-    for (int i = 1;; ++i) {
-        try {
-            insert();
-            return;
-        } catch (const DbError &e) {
-            if (i >= attempts || (e.code() != 1062 && e.code() != 1213))
-                throw;
-        }
-    }
-}
+#include "data/Ids.h"

@@ -11,8 +11,18 @@
 
 TQueryModel::TQueryModel(TUniQuery *query, QObject *parent) : QAbstractTableModel(parent), m_query(query)
 {
+    // The reset is announced before the query changes its rows and ended
+    // once they are in place, so views never read rows half replaced.
+    connect(query, &TUniQuery::AboutToChange, this, [this] {
+        if (!m_resetting) {
+            m_resetting = true;
+            beginResetModel();
+        }
+    });
     connect(query, &TUniQuery::DataChanged, this, [this] {
-        beginResetModel();
+        if (!m_resetting)
+            beginResetModel();
+        m_resetting = false;
         endResetModel();
     });
     connect(query, &TUniQuery::FormatChanged, this, [this] {
@@ -39,9 +49,15 @@ QVariant TQueryModel::data(const QModelIndex &index, int role) const
         return m_query->DisplayText(index.row(), index.column());
     if (role == Qt::FontRole) {
         const auto it = columns.constFind(index.column());
-        if (it == columns.constEnd() || it->pointSize <= 0)
+        if (it == columns.constEnd() || !it->font)
             return {};
-        return it->pointSize;   // the delegate applies it to the grid's font
+        return *it->font;
+    }
+    if (role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+        const auto fill = (rowFill && m_query->RecordCount() > 0) ? rowFill(index.row()) : std::nullopt;
+        if (!fill)
+            return {};
+        return role == Qt::BackgroundRole ? QVariant(QBrush(*fill)) : QVariant(QBrush(Qt::black));
     }
     if (role == Qt::TextAlignmentRole) {
         const auto it = columns.constFind(index.column());
@@ -74,21 +90,11 @@ QVariant TQueryModel::headerData(int section, Qt::Orientation o, int role) const
 namespace {
 class RowColorDelegate : public QStyledItemDelegate {
 public:
-    explicit RowColorDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-    void initStyleOption(QStyleOptionViewItem *opt, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(opt, index);
-        const QVariant points = index.data(Qt::FontRole);
-        if (points.typeId() == QMetaType::Int) {
-            opt->font = m_grid->font();
-            opt->font.setPointSize(points.toInt());
-            opt->fontMetrics = QFontMetrics(opt->font);
-        }
-    }
+    explicit RowColorDelegate(QObject *parent) : QStyledItemDelegate(parent) {}
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const auto fill = m_grid->RowFill(index.row());
-        if (!fill) {
+        const QVariant background = index.data(Qt::BackgroundRole);
+        if (!(option.state & QStyle::State_Selected) || !background.canConvert<QBrush>()) {
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
@@ -96,7 +102,7 @@ public:
         initStyleOption(&opt, index);
         // The row's colour wins over the selection colour, so a coloured row
         // keeps telling what it is while selected; selection darkens it.
-        const QColor c = (opt.state & QStyle::State_Selected) ? fill->darker(125) : *fill;
+        const QColor c = background.value<QBrush>().color().darker(125);
         p->fillRect(opt.rect, c);
         opt.backgroundBrush = QBrush(c);
         opt.state &= ~QStyle::State_Selected;
@@ -104,8 +110,6 @@ public:
         opt.palette.setColor(QPalette::HighlightedText, Qt::black);
         QStyledItemDelegate::paint(p, opt, index);
     }
-private:
-    TDBGrid *m_grid;
 };
 } // namespace
 
@@ -161,6 +165,7 @@ void TDBGrid::setQuery(TUniQuery *query)
 {
     m_query = query;
     m_model = new TQueryModel(query, this);
+    m_model->rowFill = [this](int row) { return RowFill(row); };
     setModel(m_model);
     connect(query, &TUniQuery::Opened, this, &TDBGrid::resetLayout);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TDBGrid::applyLayout);
@@ -215,6 +220,12 @@ void TDBGrid::HideColumn(int col)
     setColumnHidden(col, true);
 }
 
+void TDBGrid::ShowColumn(int col)
+{
+    m_hidden[col] = false;
+    setColumnHidden(col, false);
+}
+
 void TDBGrid::SetColumn(int col, const QString &title, int width, Qt::Alignment align, Qt::Alignment titleAlign)
 {
     m_hidden[col] = false;
@@ -246,7 +257,19 @@ void TDBGrid::SetColumnPointSize(int col, int points)
 {
     if (!m_model)
         return;
-    m_model->columns[col].pointSize = points;
+    if (points > 0) {
+        QFont f = font();
+        f.setPointSize(points);
+        m_model->columns[col].font = f;
+    } else {
+        m_model->columns[col].font.reset();
+    }
+    viewport()->update();
+}
+
+void TDBGrid::SetRowColor(RowColor rule)
+{
+    m_rowColor = std::move(rule);
     viewport()->update();
 }
 
@@ -322,4 +345,32 @@ int GridHesapla(int grid_ilk, int grid_son, int columnCount, int offset)
 void ApplyVerticalBarRule(TDBGrid *grid, int rows, int fromRows)
 {
     grid->SetVerticalBar(rows >= fromRows);
+}
+
+int ApplyGridLayout(TDBGrid *grid, const GridLayout &layout)
+{
+    TUniQuery *q = grid->query();
+    const int count = grid->ColumnCount();
+    const int share = GridHesapla(layout.ilk, grid->width(), count, layout.divisorOffset);
+    QVector<bool> listed(count, false);
+    for (const GridColumn &c : layout.columns) {
+        if (c.pos < 0 || c.pos >= count)
+            continue;
+        listed[c.pos] = true;
+        grid->ShowColumn(c.pos);
+        grid->SetColumnTitle(c.pos, c.title);
+        grid->SetColumnAlignment(c.pos, c.align, c.titleAlign);
+        grid->SetColumnPointSize(c.pos, c.pointSize);
+        if (c.sized)
+            grid->SetColumnWidth(c.pos, c.width + share);
+        if (!c.format.isEmpty() && q)
+            q->SetDisplayFormat(q->FieldName(c.pos), c.format);
+    }
+    for (int col = 0; col < count; ++col)
+        if (!listed[col])
+            grid->HideColumn(col);
+    if (layout.vbarFrom > 0)
+        ApplyVerticalBarRule(grid, q ? q->RecordCount() : 0, layout.vbarFrom);
+    grid->HideHorizontalBar();
+    return share;
 }

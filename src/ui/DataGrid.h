@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QVector>
 #include <QHash>
 #include <QTableView>
 #include <functional>
@@ -26,13 +28,17 @@ public:
         QString title;                    // empty: the field name
         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
         Qt::Alignment titleAlign = Qt::AlignCenter;
-        int pointSize = 0;                // 0: the grid's font
+        std::optional<QFont> font;        // none: the grid's font
     };
     QHash<int, Column> columns;
     void refreshHeader() { emit headerDataChanged(Qt::Horizontal, 0, qMax(0, columnCount() - 1)); }
 
+    // Fill of a row (Qt::BackgroundRole), or nullopt for normal drawing.
+    std::function<std::optional<QColor>(int row)> rowFill;
+
 private:
     TUniQuery *m_query;
+    bool m_resetting = false;
 };
 
 class TDBGrid : public QTableView {
@@ -48,6 +54,7 @@ public:
 
     // Column settings by position; they last until the next result arrives.
     void HideColumn(int col);
+    void ShowColumn(int col);
     void SetColumn(int col, const QString &title, int width,
                    Qt::Alignment align = Qt::AlignLeft,
                    Qt::Alignment titleAlign = Qt::AlignCenter);
@@ -72,7 +79,7 @@ public:
     // Row colouring: returns the fill for a visible row, or nullopt for the
     // grid's normal drawing. Filled rows are drawn with black text.
     using RowColor = std::function<std::optional<QColor>(int row)>;
-    void SetRowColor(RowColor rule) { m_rowColor = std::move(rule); viewport()->update(); }
+    void SetRowColor(RowColor rule);
     std::optional<QColor> RowFill(int row) const;
 
     // Text of a cell as drawn.
@@ -96,6 +103,32 @@ private:
     RowColor m_rowColor;
     bool m_syncing = false;
 };
+
+// A grid's columns described as data: after each load, every column of the
+// result that is not listed is hidden; each listed column gets its title,
+// alignments, font and display format, and a sized column gets its base
+// width plus the computed share of the width rule below.
+struct GridColumn {
+    int pos;                           // position in the SELECT list
+    QString title;
+    int width = 0;                     // base width of a sized column
+    bool sized = true;                 // false: keeps the grid's default width
+    Qt::Alignment align = Qt::AlignLeft;
+    Qt::Alignment titleAlign = Qt::AlignCenter;
+    int pointSize = 0;                 // cell font size in points; 0: the grid's font
+    QString format;                    // display format, e.g. "#,##0.00"
+};
+
+struct GridLayout {
+    int ilk = 0;                       // grid_ilk: width not shared out
+    int divisorOffset = 0;             // share = (width - ilk) / (columns - offset)
+    int vbarFrom = 0;                  // vertical bar from this many rows; 0: left as it is
+    QVector<GridColumn> columns;
+};
+
+// Lays out a freshly loaded grid from its table; returns grid_hesapla, the
+// computed share.
+int ApplyGridLayout(TDBGrid *grid, const GridLayout &layout);
 
 // Width rule of the grids: (grid width - grid_ilk) divided by
 // (column count - offset), integer division truncating toward zero.
