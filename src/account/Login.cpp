@@ -9,6 +9,7 @@
 #include "data/UData.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
+#include "ui/Widgets.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,6 +20,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+using Ui::named;
+using Ui::tahoma;
 
 namespace {
 
@@ -42,6 +48,65 @@ int nextLoginRecordId()
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- layout
+
+void TFrmAnaForm::buildLogin()
+{
+    PLogin = named(new QFrame(MainPanel), "PLogin");
+    auto *outer = new QGridLayout(PLogin);
+    auto *box = new QFrame(PLogin);
+    box->setFrameShape(QFrame::StyledPanel);
+    box->setMaximumWidth(560);
+    box->setMinimumWidth(460);
+    auto *g = new QGridLayout(box);
+
+    auto *title = new QLabel(QStringLiteral("Zerkon"), box);
+    title->setFont(tahoma(26, true));
+    title->setAlignment(Qt::AlignCenter);
+    g->addWidget(title, 0, 0, 1, 2);
+
+    ELoginMailAdresi = named(new QLineEdit(box), "ELoginMailAdresi");
+    ELoginMailAdresi->setPlaceholderText(QStringLiteral("Mail Adresi"));
+    auto *lm = new QLabel(QStringLiteral("Mail Adresi : "), box);
+    lm->setBuddy(ELoginMailAdresi);
+    ELoginSifre = named(new QLineEdit(box), "ELoginSifre");
+    ELoginSifre->setPlaceholderText(QStringLiteral("Şifre"));
+    ELoginSifre->setEchoMode(QLineEdit::Password);
+    auto *ls = new QLabel(QStringLiteral("Şifre : "), box);
+    ls->setBuddy(ELoginSifre);
+    g->addWidget(lm, 1, 0);
+    g->addWidget(ELoginMailAdresi, 1, 1);
+    g->addWidget(ls, 2, 0);
+    g->addWidget(ELoginSifre, 2, 1);
+
+    BtnLoginGiris = named(new QPushButton(QStringLiteral("Giriş"), box), "BtnLoginGiris");
+    BtnLoginYeniKayit = named(new QPushButton(QStringLiteral("Yeni Profil Oluştur"), box), "BtnLoginYeniKayit");
+    BtnLoginSifremiUnuttum = named(new QPushButton(QStringLiteral("Şifremi Unuttum"), box), "BtnLoginSifremiUnuttum");
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(BtnLoginSifremiUnuttum);
+    buttons->addWidget(BtnLoginYeniKayit);
+    buttons->addStretch();
+    buttons->addWidget(BtnLoginGiris);
+    g->addLayout(buttons, 3, 0, 1, 2);
+
+    MemoLogin = named(new QPlainTextEdit(box), "MemoLogin");
+    MemoLogin->setReadOnly(true);
+    MemoLogin->setFrameShape(QFrame::NoFrame);
+    MemoLogin->setMaximumHeight(110);
+    MemoLogin->setStyleSheet(QStringLiteral("color: #b03a2e; background: transparent;"));
+    g->addWidget(MemoLogin, 4, 0, 1, 2);
+
+    outer->addWidget(box, 0, 0, Qt::AlignCenter);
+
+    setCharCaseLower(ELoginMailAdresi);
+    hookKeyPress(ELoginMailAdresi, [this](QWidget *s, QChar &k) { ELoginMailAdresiKeyPress(s, k); });
+    hookKeyPress(ELoginSifre, [this](QWidget *s, QChar &k) { ELoginSifreKeyPress(s, k); });
+    connect(BtnLoginGiris, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginGirisClick);
+    connect(BtnLoginSifremiUnuttum, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginSifremiUnuttumClick);
+}
+
+// ---------------------------------------------------------------- login
 
 void TFrmAnaForm::ELoginMailAdresiKeyPress(QWidget *, QChar &key)
 {

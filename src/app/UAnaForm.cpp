@@ -78,23 +78,7 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     G_SmsOnay = named(new QFrame(PYeniKullanici), "G_SmsOnay");
     BtnTekrarSmsGonder = named(new QPushButton(QStringLiteral("Tekrar Sms Gönder"), PYeniKullanici), "BtnTekrarSmsGonder");
 
-    // Quick-search result panel: lies over the hosting area, near the top centre.
-    PanelSonuc = named(new QFrame(MainPanel), "PanelSonuc");
-    PanelSonuc->setFrameShape(QFrame::StyledPanel);
-    PanelSonuc->resize(664, 167);
-    auto *sonucLayout = new QVBoxLayout(PanelSonuc);
-    sonucLayout->setContentsMargins(0, 0, 0, 0);
-    GridAraSonuc = new TDBGrid(QStringLiteral("GridAraSonuc"), PanelSonuc);
-    GridAraSonuc->setFrameShape(QFrame::NoFrame);
-    QPalette gridPalette = GridAraSonuc->palette();
-    gridPalette.setColor(QPalette::Base, QColor(240, 240, 240));
-    gridPalette.setColor(QPalette::Text, Qt::black);
-    GridAraSonuc->setPalette(gridPalette);
-    GridAraSonuc->SetRowHeight(23);
-    sonucLayout->addWidget(GridAraSonuc);
-    BtnSonucGonder = named(new QPushButton(QStringLiteral("BtnSonucGonder"), PanelSonuc), "BtnSonucGonder");
-    BtnSonucGonder->setVisible(false);
-    PanelSonuc->setVisible(false);
+    buildResultPanel();
 
     BtnUyar = named(new QPushButton(QStringLiteral("BtnUyar"), MainPanel), "BtnUyar");
     BtnUyar->setVisible(false);
@@ -119,8 +103,6 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     connect(sButton1, &QPushButton::clicked, this, &TFrmAnaForm::BtnUyarClick);
     connect(BtnFormAciklama, &QPushButton::clicked, this, &TFrmAnaForm::BtnFormAciklamaClick);
     connect(BtnDuyuru, &QToolButton::clicked, this, &TFrmAnaForm::BtnDuyuruClick);
-    connect(BtnSonucGonder, &QPushButton::clicked, this, &TFrmAnaForm::BtnSonucGonderClick);
-    connect(GridAraSonuc, &TDBGrid::CellClick, this, &TFrmAnaForm::GridAraSonucCellClick);
 
     connectDataModule();
     FormCreate();
@@ -170,31 +152,7 @@ void TFrmAnaForm::buildTabs()
     MainMenu->addTab(sMenuTab, QStringLiteral("Hızlı Erişim"));
 
     TabAra = named(new QWidget, "TabAra");
-    {
-        auto *l = new QHBoxLayout(TabAra);
-        l->setContentsMargins(8, 4, 8, 4);
-        auto *lbl = new QLabel(QStringLiteral("Ara : "), TabAra);
-        E_Ara = named(new QLineEdit(TabAra), "E_Ara");
-        E_Ara->setPlaceholderText(QStringLiteral("Plaka / Kişi / Şirket  / Not / Şase No"));
-        E_Ara->setAlignment(Qt::AlignCenter);
-        E_Ara->setFont(tahoma(32));
-        E_Ara->setMinimumWidth(420);
-        E_Ara->setStyleSheet(QStringLiteral("color: black;"));
-        lbl->setBuddy(E_Ara);
-        BtnMusteriAraMenu = named(new QToolButton(TabAra), "BtnMusteriAraMenu");
-        BtnMusteriAraMenu->setText(QStringLiteral("Ara"));
-        BtnMusteriAraMenu->setToolTip(QStringLiteral("Yeni Müşteri Ekle"));
-        BtnMusteriAraMenu->setMinimumSize(48, 44);
-        BtnSonBakilanArac = named(new QToolButton(TabAra), "BtnSonBakilanArac");
-        BtnSonBakilanArac->setText(QStringLiteral("Son 9"));
-        BtnSonBakilanArac->setToolTip(QStringLiteral("Ekrana Çağrılan Son 9 Müşteri Listesi"));
-        BtnSonBakilanArac->setMinimumSize(48, 44);
-        l->addWidget(lbl);
-        l->addWidget(E_Ara, 1);
-        l->addWidget(BtnMusteriAraMenu);
-        l->addWidget(BtnSonBakilanArac);
-        l->addStretch();
-    }
+    buildSearchTab();
     MainMenu->addTab(TabAra, QStringLiteral("Ara"));
 
     sTabSheet3 = named(new QWidget, "sTabSheet3");
@@ -243,66 +201,6 @@ void TFrmAnaForm::buildTabs()
     connect(MainMenu, &QTabWidget::currentChanged, this, &TFrmAnaForm::MainMenuChange);
     connect(BtnMusteriIslemleri, &QPushButton::clicked, this, &TFrmAnaForm::BtnMusteriIslemleriClick);
     connect(Btn_T_Islem, &QPushButton::clicked, this, &TFrmAnaForm::Btn_T_IslemClick);
-    connect(BtnMusteriAraMenu, &QToolButton::clicked, this, &TFrmAnaForm::BtnMusteriAraMenuClick);
-    connect(BtnSonBakilanArac, &QToolButton::clicked, this, &TFrmAnaForm::BtnSonBakilanAracClick);
-    E_Ara->installEventFilter(this);
-    setCharCaseUpper(E_Ara);
-    hookKeyPress(E_Ara, [this](QWidget *s, QChar &k) { E_AraKeyPress(s, k); });
-}
-
-void TFrmAnaForm::buildLogin()
-{
-    PLogin = named(new QFrame(MainPanel), "PLogin");
-    auto *outer = new QGridLayout(PLogin);
-    auto *box = new QFrame(PLogin);
-    box->setFrameShape(QFrame::StyledPanel);
-    box->setMaximumWidth(560);
-    box->setMinimumWidth(460);
-    auto *g = new QGridLayout(box);
-
-    auto *title = new QLabel(QStringLiteral("Zerkon"), box);
-    title->setFont(tahoma(26, true));
-    title->setAlignment(Qt::AlignCenter);
-    g->addWidget(title, 0, 0, 1, 2);
-
-    ELoginMailAdresi = named(new QLineEdit(box), "ELoginMailAdresi");
-    ELoginMailAdresi->setPlaceholderText(QStringLiteral("Mail Adresi"));
-    auto *lm = new QLabel(QStringLiteral("Mail Adresi : "), box);
-    lm->setBuddy(ELoginMailAdresi);
-    ELoginSifre = named(new QLineEdit(box), "ELoginSifre");
-    ELoginSifre->setPlaceholderText(QStringLiteral("Şifre"));
-    ELoginSifre->setEchoMode(QLineEdit::Password);
-    auto *ls = new QLabel(QStringLiteral("Şifre : "), box);
-    ls->setBuddy(ELoginSifre);
-    g->addWidget(lm, 1, 0);
-    g->addWidget(ELoginMailAdresi, 1, 1);
-    g->addWidget(ls, 2, 0);
-    g->addWidget(ELoginSifre, 2, 1);
-
-    BtnLoginGiris = named(new QPushButton(QStringLiteral("Giriş"), box), "BtnLoginGiris");
-    BtnLoginYeniKayit = named(new QPushButton(QStringLiteral("Yeni Profil Oluştur"), box), "BtnLoginYeniKayit");
-    BtnLoginSifremiUnuttum = named(new QPushButton(QStringLiteral("Şifremi Unuttum"), box), "BtnLoginSifremiUnuttum");
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(BtnLoginSifremiUnuttum);
-    buttons->addWidget(BtnLoginYeniKayit);
-    buttons->addStretch();
-    buttons->addWidget(BtnLoginGiris);
-    g->addLayout(buttons, 3, 0, 1, 2);
-
-    MemoLogin = named(new QPlainTextEdit(box), "MemoLogin");
-    MemoLogin->setReadOnly(true);
-    MemoLogin->setFrameShape(QFrame::NoFrame);
-    MemoLogin->setMaximumHeight(110);
-    MemoLogin->setStyleSheet(QStringLiteral("color: #b03a2e; background: transparent;"));
-    g->addWidget(MemoLogin, 4, 0, 1, 2);
-
-    outer->addWidget(box, 0, 0, Qt::AlignCenter);
-
-    setCharCaseLower(ELoginMailAdresi);
-    hookKeyPress(ELoginMailAdresi, [this](QWidget *s, QChar &k) { ELoginMailAdresiKeyPress(s, k); });
-    hookKeyPress(ELoginSifre, [this](QWidget *s, QChar &k) { ELoginSifreKeyPress(s, k); });
-    connect(BtnLoginGiris, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginGirisClick);
-    connect(BtnLoginSifremiUnuttum, &QPushButton::clicked, this, &TFrmAnaForm::BtnLoginSifremiUnuttumClick);
 }
 
 void TFrmAnaForm::buildStatusBar()
@@ -353,13 +251,6 @@ void TFrmAnaForm::placeBadge()
     const int w = qMax(BadgeDuyuru->width(), 14);
     BadgeDuyuru->setGeometry(BtnDuyuru->width() - w, 0, w, 14);
     BadgeDuyuru->raise();
-}
-
-void TFrmAnaForm::placeResultPanel()
-{
-    const int w = qMin(664, MainPanel->width());
-    PanelSonuc->setGeometry((MainPanel->width() - w) / 2, 4, w, 167);
-    PanelSonuc->raise();
 }
 
 void TFrmAnaForm::resizeEvent(QResizeEvent *e)

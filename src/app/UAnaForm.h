@@ -137,6 +137,8 @@ private:
     void buildTabs();
     void connectDataModule();
     void buildLogin();
+    void buildSearchTab();
+    void buildResultPanel();
     void buildStatusBar();
     void placeResultPanel();
     void showResultPanel(int divisorOffset);

@@ -12,6 +12,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
 #include "ui/MoneyEdit.h"
+#include "ui/Skin.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,6 +88,35 @@ void TFrmAra::buildAccountPanel()
     HesapSil->setObjectName(QStringLiteral("HesapSil"));
     l->addWidget(GridHesapHareketleri, 1);
 }
+
+void TFrmAra::wireAccount()
+{
+    connect(BtnHesapHareketleri, &QToolButton::clicked, this, &TFrmAra::BtnHesapHareketleriClick);
+    connect(BtnHesapHareketi, &QPushButton::clicked, this, &TFrmAra::BtnHesapHareketiClick);
+    connect(BtnOdemeKaydet, &QToolButton::clicked, this, &TFrmAra::BtnOdemeKaydetClick);
+    hookKeyPress(O_OdenenTutar, [this](QWidget *s, QChar &k) { O_OdenenTutarKeyPress(s, k); });
+    hookKeyDown(O_OdenenTutar, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { O_OdenenTutarKeyDown(s, k); });
+    hookExit(O_OdenenTutar, [this](QWidget *) { O_OdenenTutarExit(); });
+    hookKeyPress(O_OdemeTar, [this](QWidget *s, QChar &k) { O_OdemeTarKeyPress(s, k); });
+    hookKeyPress(O_OdemeTuru, [this](QWidget *s, QChar &k) { O_OdemeTuruKeyPress(s, k); });
+    hookKeyPress(O_OdemeAciklama, [this](QWidget *s, QChar &k) { O_OdemeAciklamaKeyPress(s, k); });
+    connect(GridHesapHareketleri, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
+        PopHesapHareketleriPopup();
+        PopHesapHareketleri->popup(GridHesapHareketleri->viewport()->mapToGlobal(p));
+    });
+    connect(HesapSil, &QAction::triggered, this, &TFrmAra::HesapSilClick);
+
+
+    TUniQuery *hesap = FrmData->UniHesap;
+    GridHesapHareketleri->setQuery(hesap);
+    GridHesapHareketleri->SetRowColor([hesap](int row) -> std::optional<QColor> {
+        if (hesap->FieldAt(row, QStringLiteral("TURID")).AsInteger() == 1)
+            return colorFromText(KULLANICIBILGI.RENK_ODEME);
+        return std::nullopt;
+    });
+}
+
+// ---------------------------------------------------------------- account
 
 void TFrmAra::BtnHesapHareketleriClick()
 {

@@ -9,6 +9,14 @@
 #include "card/CardCommon.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
+#include "ui/FieldRules.h"
+#include "ui/Skin.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +26,83 @@
 
 using namespace Card;
 
+
+// ---------------------------------------------------------------- layout
+
+void TFrmAra::buildOperationsPanel()
+{
+    PanelYapilanIslemler = named(new QFrame(PanelSeciliArac), "PanelYapilanIslemler");
+    auto *l = new QVBoxLayout(PanelYapilanIslemler);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+
+    sPanel7 = named(new QFrame(PanelYapilanIslemler), "sPanel7");
+    sPanel7->setFixedHeight(30);
+    sPanel7->setFrameShape(QFrame::StyledPanel);
+    {
+        auto *h = new QHBoxLayout(sPanel7);
+        h->setContentsMargins(4, 0, 2, 0);
+        lblYapilanIslemlerBaslik = named(new QLabel(QStringLiteral("Yapılan İşlemler"), sPanel7), "lblYapilanIslemlerBaslik");
+        lblYapilanIslemlerBaslik->setAlignment(Qt::AlignCenter);
+        lblYapilanIslemlerBaslik->setFont(tahoma(21, true));
+        lblYapilanIslemlerBaslik->setCursor(Qt::PointingHandCursor);
+        BtnIslemEkle = speedButton(sPanel7, "BtnIslemEkle", QStringLiteral("✎"), QStringLiteral("Seçili Bakımı Düzenle"));
+        BtnYapilanIslemler = hiddenButton(sPanel7, "BtnYapilanIslemler");
+        h->addWidget(lblYapilanIslemlerBaslik, 1);
+        h->addWidget(BtnIslemEkle);
+    }
+    l->addWidget(sPanel7);
+
+    LblIslemYok = named(new QLabel(PanelYapilanIslemler), "LblIslemYok");
+    LblIslemYok->setText(QStringLiteral("Bu bakımda Yapılan İşlemler Bulunamadı.\n\nYeni işlem eklemek için kaleme tıklayınız."));
+    LblIslemYok->setAlignment(Qt::AlignCenter);
+    LblIslemYok->setVisible(false);
+    GridYapilanIslemler = new TDBGrid(QStringLiteral("GridYapilanIslemler"), PanelYapilanIslemler);
+    styleGrid(GridYapilanIslemler, 11);
+    // The description column (the last) takes the width the others leave.
+    GridYapilanIslemler->horizontalHeader()->setStretchLastSection(true);
+    GridYapilanIslemler->setVisible(false);
+    l->addWidget(LblIslemYok, 1);
+    l->addWidget(GridYapilanIslemler, 1);
+
+    sPanel11 = named(new QFrame(PanelYapilanIslemler), "sPanel11");
+    sPanel11->setFixedHeight(29);
+    // A click on the footer is not a click on the empty panel.
+    sPanel11->setAttribute(Qt::WA_NoMousePropagation);
+    {
+        auto *h = new QHBoxLayout(sPanel11);
+        h->setContentsMargins(4, 0, 4, 0);
+        sLabel3 = named(new QLabel(QStringLiteral("* Renkli olan kayıtlar müşterinin kendisi getirdiği malzemelerdir."), sPanel11), "sLabel3");
+        QFont note = tahoma(13);
+        note.setItalic(true);
+        sLabel3->setFont(note);
+        LblToplamTutar = named(new QLabel(QStringLiteral("Toplam : 0,00 ₺"), sPanel11), "LblToplamTutar");
+        LblToplamTutar->setFont(tahoma(19));
+        LblToplamTutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        h->addWidget(sLabel3, 1);
+        h->addWidget(LblToplamTutar);
+    }
+    l->addWidget(sPanel11);
+}
+
+void TFrmAra::wireOperations()
+{
+    connect(BtnYapilanIslemler, &QPushButton::clicked, this, &TFrmAra::BtnYapilanIslemlerClick);
+    connect(BtnIslemEkle, &QToolButton::clicked, this, &TFrmAra::BtnIslemEkleClick);
+    onClick(lblYapilanIslemlerBaslik, [this] { BtnIslemEkleClick(); });
+    onClick(PanelYapilanIslemler, [this] { BtnIslemEkleClick(); });
+
+
+    TUniQuery *parca = FrmData->UniParca;
+    GridYapilanIslemler->setQuery(parca);
+    GridYapilanIslemler->SetRowColor([parca](int row) -> std::optional<QColor> {
+        if (KULLANICIBILGI.RENK_KULLANILSINMI == 1 && parca->FieldAt(row, QStringLiteral("TUR")).AsInteger() == 0)
+            return colorFromText(KULLANICIBILGI.RENK_MUSTERIGETIRDI);
+        return std::nullopt;
+    });
+}
+
+// ---------------------------------------------------------------- operations
 
 void TFrmAra::BtnYapilanIslemlerClick()
 {

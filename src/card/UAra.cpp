@@ -76,7 +76,10 @@ TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
     PanelHesap->setVisible(false);
     main->addWidget(right, 1);
 
-    wireHandlers();
+    wireCard();
+    wireVisits();
+    wireOperations();
+    wireAccount();
     FormCreate();
 }
 
@@ -222,195 +225,7 @@ void TFrmAra::buildLeftColumn()
     Page->addTab(TabArac, QStringLiteral("Araçlar"));
 }
 
-void TFrmAra::buildVehiclePanel()
-{
-    PanelSeciliArac = named(new QFrame(this), "PanelSeciliArac");
-    auto *l = new QVBoxLayout(PanelSeciliArac);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    PanelBakımBilgisi = named(new QFrame(PanelSeciliArac), "PanelBakımBilgisi");
-    PanelBakımBilgisi->setMinimumHeight(164);
-    auto *v = new QVBoxLayout(PanelBakımBilgisi);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(0);
-
-    sPanel1 = named(new QFrame(PanelBakımBilgisi), "sPanel1");
-    sPanel1->setFixedHeight(30);
-    sPanel1->setFrameShape(QFrame::StyledPanel);
-    {
-        auto *h = new QHBoxLayout(sPanel1);
-        h->setContentsMargins(4, 0, 2, 0);
-        LblAracVarModel = named(new QLabel(QStringLiteral("Bakım Bilgileri"), sPanel1), "LblAracVarModel");
-        LblAracVarModel->setFont(tahoma(16, true));
-        BtnBakimYeni = speedButton(sPanel1, "BtnBakimYeni", QStringLiteral("+"), QStringLiteral("Yeni Bakım Ekle"));
-        BtnBakimKaydet = speedButton(sPanel1, "BtnBakimKaydet", QStringLiteral("✔"), QStringLiteral("Seçili Bakımı Düzenle"));
-        BtnBakimKaydet->setVisible(false);
-        BtnBakımGetir = hiddenButton(sPanel1, "BtnBakımGetir");
-        E_SeciliMusteriID = hiddenEdit(sPanel1, "E_SeciliMusteriID");
-        E_SeciliAracIDBakim = hiddenEdit(sPanel1, "E_SeciliAracIDBakim");
-        E_BakimID = hiddenEdit(sPanel1, "E_BakimID");
-        h->addWidget(LblAracVarModel, 1);
-        h->addWidget(BtnBakimYeni);
-        h->addWidget(BtnBakimKaydet);
-    }
-    v->addWidget(sPanel1);
-
-    auto *body = new QHBoxLayout;
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
-    GridBakim = new TDBGrid(QStringLiteral("GridBakim"), PanelBakımBilgisi);
-    styleGrid(GridBakim, 11);
-    GridBakim->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopBakim = named(new QMenu(this), "PopBakim");
-    BtnBakimSil = PopBakim->addAction(QStringLiteral("Sil"));
-    BtnBakimSil->setObjectName(QStringLiteral("BtnBakimSil"));
-    LblBakimYok = named(new QLabel(PanelBakımBilgisi), "LblBakimYok");
-    LblBakimYok->setText(QStringLiteral("Aracın Geliş Bilgisi Bulunamadı. \n\nYeni Bakım Eklemek için + Butonuna Tıklayın."));
-    LblBakimYok->setAlignment(Qt::AlignCenter);
-    LblBakimYok->setVisible(false);
-    buildVisitForm();
-    body->addWidget(GridBakim, 1);
-    body->addWidget(LblBakimYok, 1);
-    body->addWidget(PanelYeniEkle);
-    v->addLayout(body, 1);
-    l->addWidget(PanelBakımBilgisi);
-
-    buildOperationsPanel();
-    l->addWidget(PanelYapilanIslemler, 1);
-}
-
-void TFrmAra::buildVisitForm()
-{
-    PanelYeniEkle = named(new QFrame(PanelBakımBilgisi), "PanelYeniEkle");
-    PanelYeniEkle->setFixedWidth(647);
-    PanelYeniEkle->setFrameShape(QFrame::StyledPanel);
-    PanelYeniEkle->setVisible(false);
-    const QFont f = tahoma(16);
-    auto *g = new QGridLayout(PanelYeniEkle);
-    g->setContentsMargins(4, 2, 4, 2);
-    g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
-    auto label = [this, &f](const QString &text, QWidget *buddy) {
-        auto *lbl = new QLabel(text, PanelYeniEkle);
-        lbl->setFont(f);
-        lbl->setBuddy(buddy);
-        return lbl;
-    };
-    auto digits = [this, &f](const char *name) {
-        auto *e = named(new QLineEdit(PanelYeniEkle), name);
-        e->setFont(f);
-        e->setMaxLength(9);
-        // Digits only, whatever way the text arrives (typed or pasted).
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), e));
-        return e;
-    };
-
-    DateGelisTar = new TDateField(QStringLiteral("DateGelisTar"), PanelYeniEkle);
-    DateGelisTar->setFont(f);
-    E_B_Km = digits("E_B_Km");
-    E_B_KmEklenecek = named(new QSpinBox(PanelYeniEkle), "E_B_KmEklenecek");
-    E_B_KmEklenecek->setFont(f);
-    E_B_KmEklenecek->setAlignment(Qt::AlignCenter);
-    E_B_KmEklenecek->setRange(1, std::numeric_limits<int>::max());
-    E_B_KmEklenecek->setValue(10);
-    BtnKmEkle = speedButton(PanelYeniEkle, "BtnKmEkle", QStringLiteral("»"),
-                            QStringLiteral("Km alanında yukarıda yazılan rakamın X1.000 kmsini Sonraki bakım Km alanına ekler. "));
-    E_B_SonKm = digits("E_B_SonKm");
-    E_B_Kisi = named(new QLineEdit(PanelYeniEkle), "E_B_Kisi");
-    E_B_Kisi->setFont(f);
-    BtnBakimeKendisiGetirdi = speedButton(PanelYeniEkle, "BtnBakimeKendisiGetirdi", QStringLiteral("☺"),
-                                          QStringLiteral("Bakıma Kendisi Getirdi"));
-    DateSonrakiGelisTar = new TDateField(QStringLiteral("DateSonrakiGelisTar"), PanelYeniEkle);
-    DateSonrakiGelisTar->setFont(f);
-    Label1 = named(new QLabel(QStringLiteral("X"), PanelYeniEkle), "Label1");
-    Label1->setFont(tahoma(19, true));
-    Label1->setCursor(Qt::PointingHandCursor);
-    sLabel2 = named(new QLabel(QStringLiteral("* Sonraki geliş tarihi : Müşteri Son bakım km'de gelmezse seçtiğiniz tarihte sms atabilirsiniz."),
-                               PanelYeniEkle), "sLabel2");
-    QFont small = tahoma(11);
-    small.setItalic(true);
-    sLabel2->setFont(small);
-    sLabel2->setWordWrap(true);
-
-    g->addWidget(label(QStringLiteral("Geliş Tarihi : "), DateGelisTar), 0, 0);
-    g->addWidget(DateGelisTar, 0, 1);
-    g->addWidget(label(QStringLiteral("Km : "), E_B_Km), 0, 2);
-    g->addWidget(E_B_Km, 0, 3);
-    g->addWidget(Label1, 0, 5, Qt::AlignRight | Qt::AlignTop);
-    auto *kmAid = new QHBoxLayout;
-    kmAid->addWidget(E_B_KmEklenecek);
-    kmAid->addWidget(BtnKmEkle);
-    g->addLayout(kmAid, 1, 1);
-    g->addWidget(label(QStringLiteral("Sonraki Bakım Km :"), E_B_SonKm), 1, 2);
-    g->addWidget(E_B_SonKm, 1, 3);
-    g->addWidget(label(QStringLiteral("Bakıma Getiren Kişi:"), E_B_Kisi), 2, 0);
-    auto *who = new QHBoxLayout;
-    who->addWidget(E_B_Kisi, 1);
-    who->addWidget(BtnBakimeKendisiGetirdi);
-    g->addLayout(who, 2, 1);
-    g->addWidget(label(QStringLiteral("Sonraki Geliş Tarihi : "), DateSonrakiGelisTar), 2, 2);
-    g->addWidget(DateSonrakiGelisTar, 2, 3);
-    g->addWidget(sLabel2, 3, 0, 1, 6);
-}
-
-void TFrmAra::buildOperationsPanel()
-{
-    PanelYapilanIslemler = named(new QFrame(PanelSeciliArac), "PanelYapilanIslemler");
-    auto *l = new QVBoxLayout(PanelYapilanIslemler);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(0);
-
-    sPanel7 = named(new QFrame(PanelYapilanIslemler), "sPanel7");
-    sPanel7->setFixedHeight(30);
-    sPanel7->setFrameShape(QFrame::StyledPanel);
-    {
-        auto *h = new QHBoxLayout(sPanel7);
-        h->setContentsMargins(4, 0, 2, 0);
-        lblYapilanIslemlerBaslik = named(new QLabel(QStringLiteral("Yapılan İşlemler"), sPanel7), "lblYapilanIslemlerBaslik");
-        lblYapilanIslemlerBaslik->setAlignment(Qt::AlignCenter);
-        lblYapilanIslemlerBaslik->setFont(tahoma(21, true));
-        lblYapilanIslemlerBaslik->setCursor(Qt::PointingHandCursor);
-        BtnIslemEkle = speedButton(sPanel7, "BtnIslemEkle", QStringLiteral("✎"), QStringLiteral("Seçili Bakımı Düzenle"));
-        BtnYapilanIslemler = hiddenButton(sPanel7, "BtnYapilanIslemler");
-        h->addWidget(lblYapilanIslemlerBaslik, 1);
-        h->addWidget(BtnIslemEkle);
-    }
-    l->addWidget(sPanel7);
-
-    LblIslemYok = named(new QLabel(PanelYapilanIslemler), "LblIslemYok");
-    LblIslemYok->setText(QStringLiteral("Bu bakımda Yapılan İşlemler Bulunamadı.\n\nYeni işlem eklemek için kaleme tıklayınız."));
-    LblIslemYok->setAlignment(Qt::AlignCenter);
-    LblIslemYok->setVisible(false);
-    GridYapilanIslemler = new TDBGrid(QStringLiteral("GridYapilanIslemler"), PanelYapilanIslemler);
-    styleGrid(GridYapilanIslemler, 11);
-    // The description column (the last) takes the width the others leave.
-    GridYapilanIslemler->horizontalHeader()->setStretchLastSection(true);
-    GridYapilanIslemler->setVisible(false);
-    l->addWidget(LblIslemYok, 1);
-    l->addWidget(GridYapilanIslemler, 1);
-
-    sPanel11 = named(new QFrame(PanelYapilanIslemler), "sPanel11");
-    sPanel11->setFixedHeight(29);
-    // A click on the footer is not a click on the empty panel.
-    sPanel11->setAttribute(Qt::WA_NoMousePropagation);
-    {
-        auto *h = new QHBoxLayout(sPanel11);
-        h->setContentsMargins(4, 0, 4, 0);
-        sLabel3 = named(new QLabel(QStringLiteral("* Renkli olan kayıtlar müşterinin kendisi getirdiği malzemelerdir."), sPanel11), "sLabel3");
-        QFont note = tahoma(13);
-        note.setItalic(true);
-        sLabel3->setFont(note);
-        LblToplamTutar = named(new QLabel(QStringLiteral("Toplam : 0,00 ₺"), sPanel11), "LblToplamTutar");
-        LblToplamTutar->setFont(tahoma(19));
-        LblToplamTutar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        h->addWidget(sLabel3, 1);
-        h->addWidget(LblToplamTutar);
-    }
-    l->addWidget(sPanel11);
-}
-
-void TFrmAra::wireHandlers()
+void TFrmAra::wireCard()
 {
     connect(BtnKapat, &QToolButton::clicked, this, &TFrmAra::BtnKapatClick);
     connect(BtnProfilGoster, &QToolButton::clicked, this, &TFrmAra::BtnProfilGosterClick);
@@ -419,46 +234,6 @@ void TFrmAra::wireHandlers()
     connect(BtnAracGoster, &QToolButton::clicked, this, &TFrmAra::BtnAracGosterClick);
     connect(GridAraclarim, &TDBGrid::CellClick, this, &TFrmAra::GridAraclarimCellClick);
 
-    connect(BtnBakımGetir, &QPushButton::clicked, this, [this] { BtnBakımGetirClick(); });
-    connect(GridBakim, &TDBGrid::CellClick, this, &TFrmAra::GridBakimCellClick);
-    connect(GridBakim, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopBakim->popup(GridBakim->viewport()->mapToGlobal(p));
-    });
-    connect(BtnBakimSil, &QAction::triggered, this, &TFrmAra::BtnBakimSilClick);
-    connect(BtnBakimYeni, &QToolButton::clicked, this, &TFrmAra::BtnBakimYeniClick);
-    connect(BtnBakimKaydet, &QToolButton::clicked, this, &TFrmAra::BtnBakimKaydetClick);
-    connect(BtnKmEkle, &QToolButton::clicked, this, &TFrmAra::BtnKmEkleClick);
-    connect(BtnBakimeKendisiGetirdi, &QToolButton::clicked, this, &TFrmAra::BtnBakimeKendisiGetirdiClick);
-    onClick(Label1, [this] { Label1Click(); });
-    hookExit(E_B_Km, [this](QWidget *) { E_B_KmExit(); });
-    hookExit(E_B_SonKm, [this](QWidget *) { E_B_SonKmExit(); });
-    hookKeyPress(DateGelisTar, [this](QWidget *s, QChar &k) { DateGelisTarKeyPress(s, k); });
-    hookKeyPress(E_B_Km, [this](QWidget *s, QChar &k) { E_B_KmKeyPress(s, k); });
-    hookKeyPress(E_B_KmEklenecek, [this](QWidget *s, QChar &k) { E_B_KmEklenecekKeyPress(s, k); });
-    hookKeyPress(E_B_SonKm, [this](QWidget *s, QChar &k) { E_B_SonKmKeyPress(s, k); });
-    hookKeyPress(E_B_Kisi, [this](QWidget *s, QChar &k) { E_B_KisiKeyPress(s, k); });
-    hookKeyPress(DateSonrakiGelisTar, [this](QWidget *s, QChar &k) { DateSonrakiGelisTarKeyPress(s, k); });
-
-    connect(BtnYapilanIslemler, &QPushButton::clicked, this, &TFrmAra::BtnYapilanIslemlerClick);
-    connect(BtnIslemEkle, &QToolButton::clicked, this, &TFrmAra::BtnIslemEkleClick);
-    onClick(lblYapilanIslemlerBaslik, [this] { BtnIslemEkleClick(); });
-    onClick(PanelYapilanIslemler, [this] { BtnIslemEkleClick(); });
-
-    connect(BtnHesapHareketleri, &QToolButton::clicked, this, &TFrmAra::BtnHesapHareketleriClick);
-    connect(BtnHesapHareketi, &QPushButton::clicked, this, &TFrmAra::BtnHesapHareketiClick);
-    connect(BtnOdemeKaydet, &QToolButton::clicked, this, &TFrmAra::BtnOdemeKaydetClick);
-    hookKeyPress(O_OdenenTutar, [this](QWidget *s, QChar &k) { O_OdenenTutarKeyPress(s, k); });
-    hookKeyDown(O_OdenenTutar, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { O_OdenenTutarKeyDown(s, k); });
-    hookExit(O_OdenenTutar, [this](QWidget *) { O_OdenenTutarExit(); });
-    hookKeyPress(O_OdemeTar, [this](QWidget *s, QChar &k) { O_OdemeTarKeyPress(s, k); });
-    hookKeyPress(O_OdemeTuru, [this](QWidget *s, QChar &k) { O_OdemeTuruKeyPress(s, k); });
-    hookKeyPress(O_OdemeAciklama, [this](QWidget *s, QChar &k) { O_OdemeAciklamaKeyPress(s, k); });
-    connect(GridHesapHareketleri, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
-        PopHesapHareketleriPopup();
-        PopHesapHareketleri->popup(GridHesapHareketleri->viewport()->mapToGlobal(p));
-    });
-    connect(HesapSil, &QAction::triggered, this, &TFrmAra::HesapSilClick);
-
     // The grids show the data module's query objects. The colouring rules
     // read the drawn row of the grid's own query.
     TUniQuery *arac = FrmData->UniArac;
@@ -466,27 +241,6 @@ void TFrmAra::wireHandlers()
     GridAraclarim->SetRowColor([arac](int row) -> std::optional<QColor> {
         if (arac->FieldAt(row, QStringLiteral("T_AKTIF")).AsInteger() == 0)
             return passiveRowColor();
-        return std::nullopt;
-    });
-    TUniQuery *bakim = FrmData->UniBakim;
-    GridBakim->setQuery(bakim);
-    GridBakim->SetRowColor([this, bakim](int row) -> std::optional<QColor> {
-        if (bakim->FieldAt(row, QStringLiteral("T_MUSTERIID")).AsString() != E_SeciliMusteriID->text())
-            return QColor(255, 202, 194);
-        return std::nullopt;
-    });
-    TUniQuery *parca = FrmData->UniParca;
-    GridYapilanIslemler->setQuery(parca);
-    GridYapilanIslemler->SetRowColor([parca](int row) -> std::optional<QColor> {
-        if (KULLANICIBILGI.RENK_KULLANILSINMI == 1 && parca->FieldAt(row, QStringLiteral("TUR")).AsInteger() == 0)
-            return colorFromText(KULLANICIBILGI.RENK_MUSTERIGETIRDI);
-        return std::nullopt;
-    });
-    TUniQuery *hesap = FrmData->UniHesap;
-    GridHesapHareketleri->setQuery(hesap);
-    GridHesapHareketleri->SetRowColor([hesap](int row) -> std::optional<QColor> {
-        if (hesap->FieldAt(row, QStringLiteral("TURID")).AsInteger() == 1)
-            return colorFromText(KULLANICIBILGI.RENK_ODEME);
         return std::nullopt;
     });
 }

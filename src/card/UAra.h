@@ -164,7 +164,10 @@ private:
     void buildVisitForm();
     void buildOperationsPanel();
     void buildAccountPanel();
-    void wireHandlers();
+    void wireCard();
+    void wireVisits();
+    void wireOperations();
+    void wireAccount();
 
     // Makes one sheet of Page the only visible tab and the active page.
     void showSheet(QWidget *sheet);

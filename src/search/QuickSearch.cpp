@@ -7,10 +7,86 @@
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
 #include "ui/Skin.h"
+#include "ui/Widgets.h"
+
+using Ui::named;
+using Ui::tahoma;
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+// ---------------------------------------------------------------- layout
+
+// The "Ara" tab: the search box, the search and recent-customers buttons.
+void TFrmAnaForm::buildSearchTab()
+{
+    auto *l = new QHBoxLayout(TabAra);
+    l->setContentsMargins(8, 4, 8, 4);
+    auto *lbl = new QLabel(QStringLiteral("Ara : "), TabAra);
+    E_Ara = named(new QLineEdit(TabAra), "E_Ara");
+    E_Ara->setPlaceholderText(QStringLiteral("Plaka / Kişi / Şirket  / Not / Şase No"));
+    E_Ara->setAlignment(Qt::AlignCenter);
+    E_Ara->setFont(tahoma(32));
+    E_Ara->setMinimumWidth(420);
+    E_Ara->setStyleSheet(QStringLiteral("color: black;"));
+    lbl->setBuddy(E_Ara);
+    BtnMusteriAraMenu = named(new QToolButton(TabAra), "BtnMusteriAraMenu");
+    BtnMusteriAraMenu->setText(QStringLiteral("Ara"));
+    BtnMusteriAraMenu->setToolTip(QStringLiteral("Yeni Müşteri Ekle"));
+    BtnMusteriAraMenu->setMinimumSize(48, 44);
+    BtnSonBakilanArac = named(new QToolButton(TabAra), "BtnSonBakilanArac");
+    BtnSonBakilanArac->setText(QStringLiteral("Son 9"));
+    BtnSonBakilanArac->setToolTip(QStringLiteral("Ekrana Çağrılan Son 9 Müşteri Listesi"));
+    BtnSonBakilanArac->setMinimumSize(48, 44);
+    l->addWidget(lbl);
+    l->addWidget(E_Ara, 1);
+    l->addWidget(BtnMusteriAraMenu);
+    l->addWidget(BtnSonBakilanArac);
+    l->addStretch();
+
+    connect(BtnMusteriAraMenu, &QToolButton::clicked, this, &TFrmAnaForm::BtnMusteriAraMenuClick);
+    connect(BtnSonBakilanArac, &QToolButton::clicked, this, &TFrmAnaForm::BtnSonBakilanAracClick);
+    E_Ara->installEventFilter(this);
+    setCharCaseUpper(E_Ara);
+    hookKeyPress(E_Ara, [this](QWidget *s, QChar &k) { E_AraKeyPress(s, k); });
+}
+
+void TFrmAnaForm::buildResultPanel()
+{
+    // Quick-search result panel: lies over the hosting area, near the top centre.
+    PanelSonuc = named(new QFrame(MainPanel), "PanelSonuc");
+    PanelSonuc->setFrameShape(QFrame::StyledPanel);
+    PanelSonuc->resize(664, 167);
+    auto *sonucLayout = new QVBoxLayout(PanelSonuc);
+    sonucLayout->setContentsMargins(0, 0, 0, 0);
+    GridAraSonuc = new TDBGrid(QStringLiteral("GridAraSonuc"), PanelSonuc);
+    GridAraSonuc->setFrameShape(QFrame::NoFrame);
+    QPalette gridPalette = GridAraSonuc->palette();
+    gridPalette.setColor(QPalette::Base, QColor(240, 240, 240));
+    gridPalette.setColor(QPalette::Text, Qt::black);
+    GridAraSonuc->setPalette(gridPalette);
+    GridAraSonuc->SetRowHeight(23);
+    sonucLayout->addWidget(GridAraSonuc);
+    BtnSonucGonder = named(new QPushButton(QStringLiteral("BtnSonucGonder"), PanelSonuc), "BtnSonucGonder");
+    BtnSonucGonder->setVisible(false);
+    PanelSonuc->setVisible(false);
+    connect(BtnSonucGonder, &QPushButton::clicked, this, &TFrmAnaForm::BtnSonucGonderClick);
+    connect(GridAraSonuc, &TDBGrid::CellClick, this, &TFrmAnaForm::GridAraSonucCellClick);
+}
+
+void TFrmAnaForm::placeResultPanel()
+{
+    const int w = qMin(664, MainPanel->width());
+    PanelSonuc->setGeometry((MainPanel->width() - w) / 2, 4, w, 167);
+    PanelSonuc->raise();
+}
+
+// ---------------------------------------------------------------- search
 
 namespace {
 
