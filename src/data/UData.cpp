@@ -1,6 +1,7 @@
 #include "data/UData.h"
 
 #include "app/UAnaForm.h"
+#include "data/DbSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -52,8 +53,7 @@ TFrmData::~TFrmData()
     delete PopupMenu;
     {
         QSqlDatabase db = QSqlDatabase::database(ConnectionName, false);
-        if (db.isOpen())
-            db.close();
+        DbSession::close(db);
     }
     if (FrmData == this)
         FrmData = nullptr;
@@ -67,8 +67,7 @@ QSqlDatabase TFrmData::UniBaglan() const
 void TFrmData::Disconnect()
 {
     QSqlDatabase db = UniBaglan();
-    if (db.isOpen())
-        db.close();
+    DbSession::close(db);
 }
 
 void TFrmData::MenuItem3Click()
