@@ -91,10 +91,13 @@ def make_handler(args):
                 turns += 1
                 state["client_spoke"] = False
 
-        await asyncio.gather(
-            pump(client_reader, server_writer, delay, from_client),
-            pump(server_reader, client_writer, delay, from_server),
-        )
+        try:
+            await asyncio.gather(
+                pump(client_reader, server_writer, delay, from_client),
+                pump(server_reader, client_writer, delay, from_server),
+            )
+        except asyncio.CancelledError:
+            pass   # the relay is stopping
         for w in (client_writer, server_writer):
             try:
                 w.close()

@@ -371,6 +371,21 @@ private slots:
         }
     }
 
+    // A request carries one statement: even a text with a second statement
+    // after a ";" is refused as a whole, so nothing can ride along with a value.
+    void oneStatementPerRequest()
+    {
+        bool failed = false;
+        try {
+            exec(QStringLiteral("INSERT INTO T (ID) VALUES (1); INSERT INTO T (ID) VALUES (2)"));
+        } catch (const DbError &e) {
+            failed = true;
+            QCOMPARE(e.code(), 1064);   // syntax error at the second statement
+        }
+        QVERIFY(failed);
+        QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), 0);
+    }
+
     // Decimals and NULLs read back as before: exact decimal values, NULL as
     // null, dates as dates.
     void resultsReadAsBefore()
