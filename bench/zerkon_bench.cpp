@@ -7,8 +7,13 @@
 //
 //     ACTION statements=N median_ms=X p95_ms=Y
 //
+// With --relay MS the program talks to the server through bench/relay.py,
+// which holds each direction MS milliseconds and counts round trips; each
+// line then also carries round_trips=R, the mean per run of the action.
+//
 // The database comes from the ZERKON_DB_* variables, as for the program.
-// Options: --workshop N (default 500), --repeat N (default 200), --seed N.
+// Options: --workshop N (default 500), --repeat N (default 200), --seed N,
+// --relay MS.
 // The save actions write visits and payments into the database, and every
 // card opening adds a recent-customers row, as the program does.
 
@@ -16,6 +21,7 @@
 #include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
+#include "data/Config.h"
 #include "data/System.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -26,7 +32,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +52,7 @@ struct Options {
     int workshop = 500;
     int repeat = 200;
     unsigned seed = 20220708;
+    int relayDelayMs = -1;   // < 0: straight to the server
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -61,7 +71,7 @@ Options parseOptions(const QStringList &args)
                 fail(QStringLiteral("%1 needs a value").arg(a));
             bool ok = false;
             const int v = args.at(++i).toInt(&ok);
-            if (!ok || v <= 0)
+            if (!ok || v < 0 || (v == 0 && a != QLatin1String("--relay")))
                 fail(QStringLiteral("%1 needs a positive number").arg(a));
             return v;
         };
@@ -71,8 +81,10 @@ Options parseOptions(const QStringList &args)
             o.repeat = value();
         else if (a == QLatin1String("--seed"))
             o.seed = unsigned(value());
+        else if (a == QLatin1String("--relay"))
+            o.relayDelayMs = value();
         else
-            fail(QStringLiteral("unknown argument %1 (options: --workshop N --repeat N --seed N)").arg(a));
+            fail(QStringLiteral("unknown argument %1 (options: --workshop N --repeat N --seed N --relay MS)").arg(a));
     }
     return o;
 }
@@ -106,9 +118,69 @@ void runHandler(const char *what, const std::function<void()> &handler)
         fail(QStringLiteral("%1: error box: %2").arg(QLatin1String(what), g_errors.join(QStringLiteral(" | "))));
 }
 
+// The relay between the program and the server (bench/relay.py), when asked for.
+struct Relay {
+    QProcess process;
+    quint16 control = 0;
+
+    // Starts the relay towards the configured server and points the
+    // configuration at it.
+    void start(int delayMs)
+    {
+        DbSettings &db = config().db;
+        QStringList args{QStringLiteral(ZERKON_SOURCE_DIR "/bench/relay.py"), QStringLiteral("--delay-ms"),
+                         QString::number(delayMs)};
+        if (!db.socket.isEmpty())
+            args << QStringLiteral("--to-socket") << db.socket;
+        else
+            args << QStringLiteral("--to")
+                 << QStringLiteral("%1:%2").arg(db.host.isEmpty() ? QStringLiteral("127.0.0.1") : db.host).arg(db.port);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral("python3"), args);
+        if (!process.waitForStarted(10000) || !process.waitForReadyRead(10000))
+            fail(QStringLiteral("the relay did not start"));
+        const QString line = QString::fromUtf8(process.readLine()).trimmed();
+        static const QRegularExpression re(QStringLiteral("listen=127\\.0\\.0\\.1:(\\d+) control=127\\.0\\.0\\.1:(\\d+)"));
+        const auto m = re.match(line);
+        if (!m.hasMatch())
+            fail(QStringLiteral("unexpected line from the relay: %1").arg(line));
+        db.socket.clear();
+        db.host = QStringLiteral("127.0.0.1");
+        db.port = m.captured(1).toInt();
+        control = quint16(m.captured(2).toUInt());
+    }
+
+    // Round trips the relay counted so far.
+    qint64 roundTrips() const
+    {
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), control);
+        if (!s.waitForConnected(5000))
+            fail(QStringLiteral("the relay's control port does not answer"));
+        QByteArray all;
+        while (s.waitForReadyRead(5000))
+            all += s.readAll();
+        all += s.readAll();
+        const QByteArray line = all.trimmed();
+        if (!line.startsWith("round_trips="))
+            fail(QStringLiteral("unexpected answer from the relay: %1").arg(QString::fromUtf8(line)));
+        return line.mid(12).toLongLong();
+    }
+
+    ~Relay()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.terminate();
+            process.waitForFinished(5000);
+        }
+    }
+};
+Relay *g_relay = nullptr;
+
 struct Result {
     std::vector<double> ms;
     std::vector<qint64> statements;
+    std::vector<qint64> roundTrips;
 };
 
 double percentile(std::vector<double> v, double p)
@@ -125,6 +197,7 @@ void measure(Result &r, bool keep, const std::function<void()> &setup, const cha
 {
     runHandler(name, setup);
     QCoreApplication::processEvents();
+    const qint64 tripsBefore = g_relay ? g_relay->roundTrips() : 0;
     const qint64 before = TUniQuery::statementsSent();
     QElapsedTimer t;
     t.start();
@@ -134,6 +207,8 @@ void measure(Result &r, bool keep, const std::function<void()> &setup, const cha
     if (keep) {
         r.ms.push_back(double(ns) / 1e6);
         r.statements.push_back(TUniQuery::statementsSent() - before);
+        if (g_relay)
+            r.roundTrips.push_back(g_relay->roundTrips() - tripsBefore);
     }
 }
 
@@ -190,6 +265,11 @@ int main(int argc, char **argv)
     TApplication app(argc, argv);
     const Options opt = parseOptions(app.arguments());
     installSeams();
+    Relay relay;
+    if (opt.relayDelayMs >= 0) {
+        relay.start(opt.relayDelayMs);
+        g_relay = &relay;
+    }
 
     FrmData = new TFrmData(&app);
     auto *w = new TFrmAnaForm();
@@ -329,8 +409,17 @@ int main(int argc, char **argv)
         for (int i = 0; i < warmup + opt.repeat; ++i)
             a.run(r, i >= warmup);
         const qint64 statements = *std::max_element(r.statements.begin(), r.statements.end());
-        std::printf("%s statements=%lld median_ms=%.2f p95_ms=%.2f\n", a.name, static_cast<long long>(statements),
-                    percentile(r.ms, 0.5), percentile(r.ms, 0.95));
+        std::string trips;
+        if (!r.roundTrips.empty()) {
+            double sum = 0;
+            for (qint64 n : r.roundTrips)
+                sum += double(n);
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " round_trips=%.1f", sum / double(r.roundTrips.size()));
+            trips = buf;
+        }
+        std::printf("%s statements=%lld%s median_ms=%.2f p95_ms=%.2f\n", a.name, static_cast<long long>(statements),
+                    trips.c_str(), percentile(r.ms, 0.5), percentile(r.ms, 0.95));
         std::fflush(stdout);
     }
 

@@ -38,6 +38,23 @@ QString passwordDigest(const QString &password)
 // Machines on which sign-ins are not recorded (the operator's own); none.
 bool unrecordedMachine(const QString &) { return false; }
 
+// The message-list line that names why the database could not be reached.
+QString connectFailureLine(ConnectFailure why)
+{
+    switch (why) {
+    case ConnectFailure::Unreachable:
+        return QStringLiteral("- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.");
+    case ConnectFailure::AccessDenied:
+        return QStringLiteral("- Veritabanı sunucusu erişimi reddetti. Ayarlardaki kullanıcı adını ve şifreyi kontrol ediniz.");
+    case ConnectFailure::NoDatabase:
+        return QStringLiteral("- Veritabanı sunucuda bulunamadı. Ayarlardaki veritabanı adını kontrol ediniz.");
+    case ConnectFailure::Tls:
+        return QStringLiteral("- Veritabanı sunucusunun sertifikası doğrulanamadı; güvenli bağlantı kurulamadı.");
+    default:
+        return QStringLiteral("- Veritabanına bağlanılamadı.");
+    }
+}
+
 int nextLoginRecordId()
 {
     TUniQuery *q = FrmData->UniBosta;
@@ -138,8 +155,11 @@ void TFrmAnaForm::BtnLoginGirisClick()
         MemoInsert(QStringLiteral("- Şifre Boş Olamaz. Şifrenizi hatırlamıyorsanız \"Şifremi Unuttum\" butonuna tıklayınız."));
         return;
     }
-    if (!ConnectDB())
+    if (!ConnectDB()) {
+        MemoLogin->setVisible(true);
+        MemoInsert(connectFailureLine(lastConnectFailure()));
         return;
+    }
 
     TUniQuery *q = FrmData->UniBosta;
     q->Clear();

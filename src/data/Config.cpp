@@ -22,6 +22,27 @@ QString configFilePath()
     return {};
 }
 
+namespace {
+// "1/true/yes/on" and "0/false/no/off"; anything else (empty too) is unset.
+int flag(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("on"))
+        return 1;
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("off"))
+        return 0;
+    return -1;
+}
+
+// A positive number of seconds, else the default.
+int seconds(const QString &text, int fallback)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    return ok && n > 0 ? n : fallback;
+}
+} // namespace
+
 AppConfig loadConfig()
 {
     AppConfig c;
@@ -34,6 +55,13 @@ AppConfig loadConfig()
         c.db.user = s.value("database/user").toString();
         c.db.password = s.value("database/password").toString();
         c.db.database = s.value("database/name", "system").toString();
+        c.db.tlsCa = s.value("database/tls_ca").toString();
+        c.db.tlsCert = s.value("database/tls_cert").toString();
+        c.db.tlsKey = s.value("database/tls_key").toString();
+        c.db.tlsVerify = flag(s.value("database/tls_verify").toString());
+        c.db.connectTimeout = seconds(s.value("database/connect_timeout").toString(), c.db.connectTimeout);
+        c.db.readTimeout = seconds(s.value("database/read_timeout").toString(), c.db.readTimeout);
+        c.db.writeTimeout = seconds(s.value("database/write_timeout").toString(), c.db.writeTimeout);
         c.smsUrl = s.value("sms/url").toString();
         c.smsUser = s.value("sms/user").toString();
         c.smsPassword = s.value("sms/password").toString();
@@ -56,6 +84,13 @@ AppConfig loadConfig()
     if (auto v = env("ZERKON_DB_USER")) c.db.user = *v;
     if (auto v = env("ZERKON_DB_PASSWORD")) c.db.password = *v;
     if (auto v = env("ZERKON_DB_NAME")) c.db.database = *v;
+    if (auto v = env("ZERKON_DB_TLS_CA")) c.db.tlsCa = *v;
+    if (auto v = env("ZERKON_DB_TLS_CERT")) c.db.tlsCert = *v;
+    if (auto v = env("ZERKON_DB_TLS_KEY")) c.db.tlsKey = *v;
+    if (auto v = env("ZERKON_DB_TLS_VERIFY")) c.db.tlsVerify = flag(*v);
+    if (auto v = env("ZERKON_DB_CONNECT_TIMEOUT")) c.db.connectTimeout = seconds(*v, c.db.connectTimeout);
+    if (auto v = env("ZERKON_DB_READ_TIMEOUT")) c.db.readTimeout = seconds(*v, c.db.readTimeout);
+    if (auto v = env("ZERKON_DB_WRITE_TIMEOUT")) c.db.writeTimeout = seconds(*v, c.db.writeTimeout);
     if (c.db.database.isEmpty())
         c.db.database = QStringLiteral("system");
     if (c.db.port <= 0)

@@ -13,6 +13,22 @@ struct DbSettings {
     QString user;
     QString password;
     QString database = QStringLiteral("system");
+    // TLS: the CA that signed the server's certificate, the client's own
+    // certificate and key (when the server asks for one), and whether the
+    // server's certificate is checked: -1 unset (checked whenever a CA is
+    // given), 0 no, 1 yes (against the system's authorities when no CA).
+    QString tlsCa;
+    QString tlsCert;
+    QString tlsKey;
+    int tlsVerify = -1;
+    // Seconds before the connect, a read of an answer, a write of a request
+    // gives up.
+    int connectTimeout = 10;
+    int readTimeout = 30;
+    int writeTimeout = 30;
+
+    bool tlsEnabled() const { return !tlsCa.isEmpty() || !tlsCert.isEmpty() || !tlsKey.isEmpty() || tlsVerify == 1; }
+    bool tlsVerifyServer() const { return tlsVerify == 1 || (tlsVerify < 0 && !tlsCa.isEmpty()); }
 };
 
 struct AppConfig {

@@ -1,5 +1,7 @@
 #include "data/Query.h"
 
+#include "data/DbSession.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,40 +76,82 @@ QString TField::DisplayText() const
 
 // ---------------------------------------------------------------- helpers
 
+namespace {
+
+struct Placeholder {
+    int pos;        // index of the ':'
+    int length;     // ':' and the name
+    QString name;   // upper case
+};
+
+// Finds ":NAME" placeholders in statement text written by the program,
+// skipping quoted literals and identifiers ('...', "...", `...`), comments
+// ("-- " and "#" to the end of the line, "/* ... */") and "::" / ":=".
+QVector<Placeholder> findPlaceholders(const QString &sql)
+{
+    QVector<Placeholder> out;
+    const int n = sql.size();
+    auto at = [&](int i) { return i < n ? sql.at(i) : QChar(); };
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == '\'' || c == '"' || c == '`') {
+            // A backslash escapes the next character in string literals, not
+            // in `identifiers`; a doubled quote closes and reopens, which
+            // comes to the same.
+            for (++i; i < n && sql.at(i) != c; ++i)
+                if (c != '`' && sql.at(i) == '\\')
+                    ++i;
+            continue;
+        }
+        if (c == '#' || (c == '-' && at(i + 1) == '-' && (i + 2 >= n || at(i + 2).isSpace()))) {
+            while (i < n && sql.at(i) != '\n')
+                ++i;
+            continue;
+        }
+        if (c == '/' && at(i + 1) == '*') {
+            const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == ':' && (at(i + 1).isLetter() || at(i + 1) == '_') && (i == 0 || sql.at(i - 1) != ':')) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_'))
+                ++j;
+            out.append({i, j - i, sql.mid(i + 1, j - i - 1).toUpper()});
+            i = j - 1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QString convertNamedPlaceholders(const QString &sql, QStringList *names)
 {
     QString out;
     out.reserve(sql.size());
-    QChar quote;
-    for (int i = 0; i < sql.size(); ++i) {
-        const QChar c = sql.at(i);
-        if (!quote.isNull()) {
-            out += c;
-            if (c == '\\' && i + 1 < sql.size()) {
-                out += sql.at(++i);
-            } else if (c == quote) {
-                quote = QChar();
-            }
-            continue;
-        }
-        if (c == '\'' || c == '"' || c == '`') {
-            quote = c;
-            out += c;
-            continue;
-        }
-        if (c == ':' && i + 1 < sql.size()
-            && (sql.at(i + 1).isLetter() || sql.at(i + 1) == '_')
-            && (i == 0 || sql.at(i - 1) != ':')) {
-            int j = i + 1;
-            while (j < sql.size() && (sql.at(j).isLetterOrNumber() || sql.at(j) == '_'))
-                ++j;
-            names->append(sql.mid(i + 1, j - i - 1).toUpper());
-            out += '?';
-            i = j - 1;
-            continue;
-        }
-        out += c;
+    int from = 0;
+    for (const Placeholder &p : findPlaceholders(sql)) {
+        out += QStringView(sql).mid(from, p.pos - from);
+        out += '?';
+        names->append(p.name);
+        from = p.pos + p.length;
     }
+    out += QStringView(sql).mid(from);
+    return out;
+}
+
+QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal)
+{
+    QString out;
+    out.reserve(sql.size() + 64);
+    int from = 0;
+    for (const Placeholder &p : findPlaceholders(sql)) {
+        out += QStringView(sql).mid(from, p.pos - from);
+        out += literal(p.name);
+        from = p.pos + p.length;
+    }
+    out += QStringView(sql).mid(from);
     return out;
 }
 
@@ -207,41 +251,34 @@ void TUniQuery::run(bool select)
 {
     Close();
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.isOpen())
+    if (!db.isValid())
         throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
+    DbSession::ready(db);
 
-    QStringList names;
-    const QString text = convertNamedPlaceholders(statementText(), &names);
+    // Each value goes into the text as an SQL literal made by the client
+    // library's escaping for this connection; the text then travels as one
+    // request and its answer (rows included) as one response.
+    const QString text = bindNamedPlaceholders(statementText(), [&](const QString &name) {
+        for (const auto &p : m_params)
+            if (p.first == name)
+                return DbSession::literal(db, p.second);
+        throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
+    });
     QSqlQuery q(db);
     q.setForwardOnly(true);
     ++g_statements;
-    bool ok = true;
-    if (names.isEmpty()) {
-        ok = q.exec(text);
-    } else {
-        ok = q.prepare(text);
-        if (ok) {
-            for (const QString &n : names) {
-                bool found = false;
-                for (const auto &p : m_params) {
-                    if (p.first == n) {
-                        q.addBindValue(p.second);
-                        found = true;
-                        break;
-                    }
-                }
-                if (!found)
-                    throw DbError(QStringLiteral("Parameter '%1' not found").arg(n));
-            }
-            ok = q.exec();
-        }
-    }
-    if (!ok) {
+    if (!q.exec(text)) {
         const QSqlError e = q.lastError();
         QString msg = e.databaseText();
         if (msg.isEmpty())
             msg = e.text();
-        throw DbError(msg, e.nativeErrorCode().toInt());
+        const int code = e.nativeErrorCode().toInt();
+        if (DbSession::isConnectionLost(code)) {
+            q = QSqlQuery();
+            DbSession::lost(db);
+            msg = QStringLiteral("Veritabanı sunucusu yanıt vermedi veya bağlantı koptu (%1).").arg(msg);
+        }
+        throw DbError(msg, code);
     }
     if (!select || !q.isSelect()) {
         m_rowsAffected = q.numRowsAffected();

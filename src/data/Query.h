@@ -126,9 +126,12 @@ private:
     int m_rowsAffected = 0;
 };
 
-// Turns ":NAME" placeholders (outside quoted literals) into positional "?"
-// markers and returns the names in order of appearance.
+// Turns ":NAME" placeholders (outside quoted literals and comments) into
+// positional "?" markers and returns the names in order of appearance.
 QString convertNamedPlaceholders(const QString &sql, QStringList *names);
+
+// Replaces every ":NAME" placeholder (the same ones) with literal(NAME).
+QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal);
 
 // Escapes "\", "%" and "_" so a LIKE pattern built from the text matches it literally.
 QString likeEscape(const QString &text);

@@ -1,41 +1,40 @@
 #include "data/System.h"
 
 #include "data/Config.h"
+#include "data/DbSession.h"
 #include "data/UData.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+
+namespace {
+ConnectFailure g_failure = ConnectFailure::None;
+QString g_failureText;
+} // namespace
 
 bool ConnectDB()
 {
     try {
         QSqlDatabase db = FrmData ? FrmData->UniBaglan() : QSqlDatabase();
-        if (!db.isValid())
+        if (!db.isValid()) {
+            g_failure = ConnectFailure::Other;
+            g_failureText.clear();
             return false;
-        const DbSettings &s = config().db;
-        QString options = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_RECONNECT=1");
-        if (!s.socket.isEmpty())
-            options += QStringLiteral(";UNIX_SOCKET=") + s.socket;
-        db.setHostName(s.host.isEmpty() ? QStringLiteral("localhost") : s.host);
-        db.setPort(s.port);
-        db.setUserName(s.user);
-        db.setPassword(s.password);
-        db.setDatabaseName(s.database);
-        db.setConnectOptions(options);
+        }
         if (db.isOpen())
             return true;
-        if (!db.open())
-            return false;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"));
-        return true;
+        return DbSession::open(db, config().db, &g_failure, &g_failureText);
     } catch (...) {
+        g_failure = ConnectFailure::Other;
+        g_failureText.clear();
         return false;
     }
 }
+
+ConnectFailure lastConnectFailure() { return g_failure; }
+QString lastConnectError() { return g_failureText; }
 
 QString ComputerName()
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Connection routine and small system routines.
 
+#include "data/DbSession.h"
+
 #include <QString>
 #include <functional>
 #include <cstdint>
@@ -8,6 +10,9 @@
 // Sets the connection values of UniBaglan from the configuration and
 // connects when needed. Any failure yields false; nothing is shown.
 bool ConnectDB();
+// Why the last ConnectDB failed, and the server's or client's message.
+ConnectFailure lastConnectFailure();
+QString lastConnectError();
 
 // This machine's name.
 QString ComputerName();

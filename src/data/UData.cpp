@@ -1,5 +1,7 @@
 #include "data/UData.h"
 
+#include "data/DbSession.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QTabWidget>
@@ -50,8 +52,7 @@ TFrmData::~TFrmData()
     delete PopupMenu;
     {
         QSqlDatabase db = QSqlDatabase::database(ConnectionName, false);
-        if (db.isOpen())
-            db.close();
+        DbSession::close(db);
     }
     if (FrmData == this)
         FrmData = nullptr;
@@ -65,8 +66,7 @@ QSqlDatabase TFrmData::UniBaglan() const
 void TFrmData::Disconnect()
 {
     QSqlDatabase db = UniBaglan();
-    if (db.isOpen())
-        db.close();
+    DbSession::close(db);
 }
 
 // The quick-access menu's entries ask the frame above to act; the data

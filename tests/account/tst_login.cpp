@@ -332,7 +332,9 @@ private slots:
         QVERIFY(TestDb::scalar("SELECT T_CIKIS FROM AT_FIRMA_GIRIS").toString().isEmpty());
     }
 
-    void unreachableServerDoesNothing()
+    // An unreachable server shows no box and signs nobody in; the message
+    // list gets the one line that names the cause.
+    void unreachableServerNamesTheCause()
     {
         addWorkshop(1, "a@b.c", "p");
         options();
@@ -345,7 +347,7 @@ private slots:
         setConfig(saved);
         QVERIFY(Dialogs::shown().isEmpty());
         QVERIFY(f.w->PLogin->isVisible());
-        QCOMPARE(f.w->MemoLines(), QStringList());
+        QCOMPARE(f.w->MemoLines(), QStringList{QStringLiteral("- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.")});
         QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
     }
 

@@ -1,0 +1,62 @@
+#pragma once
+// The database session under a Qt SQL connection of the MariaDB driver:
+// opening it with the configured TLS files and timeouts and the session's
+// character set and collation, turning bound values into SQL literals through
+// the client library's escaping for the connection's character set, and
+// noticing a connection that the server closed while it was idle.
+
+#include <QString>
+#include <QVariant>
+
+class QSqlDatabase;
+struct DbSettings;
+
+enum class ConnectFailure {
+    None,
+    Unreachable,    // no answer, refused, host unknown, timed out
+    AccessDenied,   // user or password refused, or no right to the database
+    NoDatabase,     // the database does not exist on the server
+    Tls,            // the secure connection failed (certificate not trusted, ...)
+    Other,
+};
+
+namespace DbSession {
+
+// Opens `db` with the settings. On success the session runs utf8mb4 with
+// utf8mb4_turkish_ci, accepts one statement per request, and is TLS-encrypted
+// whenever the settings ask for TLS. On failure returns false and tells why.
+bool open(QSqlDatabase &db, const DbSettings &s, ConnectFailure *why = nullptr, QString *message = nullptr);
+
+// Closes `db` on purpose; it stays closed until opened again.
+void close(QSqlDatabase &db);
+
+// Called before every statement. An open connection that the server closed
+// while it was idle is opened again, with the session settings, unless a
+// transaction was open on it: then it throws DbError, because the server has
+// already rolled that transaction back. A connection closed after a lost
+// connection (see lost()) is opened again likewise. Throws DbError when the
+// connection cannot be made.
+void ready(QSqlDatabase &db);
+
+// The statement on `db` failed with a lost connection or a timeout: closes it
+// so that the next statement opens it afresh (never in the middle of this one).
+void lost(QSqlDatabase &db);
+
+// Error numbers that mean the connection is gone (server gone away, lost
+// during the query, timed out, killed, shut down).
+bool isConnectionLost(int code);
+
+// The SQL literal of a value for this connection: NULL, a number, a quoted
+// date, or a quoted text escaped by the client library for the connection's
+// character set and SQL mode. Throws DbError for values SQL cannot carry.
+QString literal(const QSqlDatabase &db, const QVariant &value);
+
+// Whether the server reported an open transaction in its last answer.
+bool inTransaction(const QSqlDatabase &db);
+
+// The TLS cipher of the connection, empty when it is not encrypted.
+QString tlsCipher(const QSqlDatabase &db);
+
+ConnectFailure classify(int code);
+
+} // namespace DbSession
