@@ -1,20 +1,35 @@
 #include "app/Application.h"
-// The shared kit of the screens: the roll-out title panel.
+// The shared kit of the screens: the roll-out title panel, the phone
+// field, e-mail lower case, Enter on a button and the binding of empty
+// hidden identifiers.
 
 #include "support/TestSupport.h"
 
 #include "app/UAnaForm.h"
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
+#include "data/Query.h"
+#include "data/System.h"
+#include "data/UData.h"
+#include "data/Values.h"
+#include "ui/Dialogs.h"
+#include "ui/FieldRules.h"
 #include "ui/PanelBaslik.h"
+#include "ui/PhoneEdit.h"
 #include "ui/Skin.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -81,6 +96,76 @@ void leave(QWidget *w)
 {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(w, &e);
+}
+
+// A customer form as the records screen builds it: the phone field, the
+// second phone after it and the save button.
+struct PhoneForm {
+    QWidget form;
+    TPhoneEdit *phone;
+    QLineEdit *next;
+    QPushButton *save;
+    int saves = 0;
+
+    PhoneForm()
+    {
+        Seams::reset();
+        form.resize(400, 200);
+        phone = new TPhoneEdit(&form);
+        phone->setObjectName("E_MusteriTel");
+        phone->setGeometry(10, 10, 200, 24);
+        next = new QLineEdit(&form);
+        next->setObjectName("E_MusteriTell");
+        next->setGeometry(10, 40, 200, 24);
+        save = new QPushButton(QStringLiteral("Kaydet"), &form);
+        save->setObjectName("BtnMusteriKaydet");
+        save->setGeometry(10, 80, 100, 30);
+        QObject::connect(save, &QPushButton::clicked, save, [this] { ++saves; });
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        phone->setFocus(Qt::OtherFocusReason);
+        QVERIFY(phone->hasFocus());
+        phone->setCursorPosition(0);
+    }
+};
+
+void sendKey(QWidget *w, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString &text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, k, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, k, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// "<BS>" Backspace, "<C-BS>" Ctrl+Backspace, "<DEL>", "<HOME>", "<END>",
+// "<LEFT>", "<SELALL>" Ctrl+A, "<C-V>" Ctrl+V, "<C-X>" Ctrl+X, "<ESC>";
+// anything else is typed character by character.
+void typeTokens(QWidget *w, const QString &keys)
+{
+    static const QRegularExpression token(QStringLiteral("<[A-Z-]+>|[^<]+"));
+    for (auto it = token.globalMatch(keys); it.hasNext();) {
+        const QString t = it.next().captured();
+        if (t == "<BS>") sendKey(w, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+        else if (t == "<C-BS>") sendKey(w, Qt::Key_Backspace, Qt::ControlModifier, QString(QChar(127)));
+        else if (t == "<DEL>") sendKey(w, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+        else if (t == "<HOME>") sendKey(w, Qt::Key_Home);
+        else if (t == "<END>") sendKey(w, Qt::Key_End);
+        else if (t == "<LEFT>") sendKey(w, Qt::Key_Left);
+        else if (t == "<SELALL>") sendKey(w, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+        else if (t == "<C-V>") sendKey(w, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        else if (t == "<C-X>") sendKey(w, Qt::Key_X, Qt::ControlModifier, QString(QChar(24)));
+        else if (t == "<ESC>") sendKey(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+        else typeText(w, t);
+    }
+}
+
+int errorBoxes(const QString &text)
+{
+    int n = 0;
+    for (const auto &s : Dialogs::shown())
+        n += s.kind == Dialogs::Kind::Error && s.text == text;
+    return n;
 }
 
 } // namespace
@@ -343,6 +428,300 @@ private slots:
             QCOMPARE(rec.opened.first(), QUrl(link));
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    // ---- phone field ----------------------------------------------------
+
+    void phoneKeys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");
+        const QString blank = "(   )   -  -  ";
+        QTest::newRow("nothing typed") << "" << "" << blank;
+        QTest::newRow("full number") << "2121234567" << "" << "(212)123-45-67";
+        QTest::newRow("area code skipped with )") << ")1234567" << "" << "(   )123-45-67";
+        QTest::newRow("area code skipped with blanks") << "   1234567" << "" << "(   )123-45-67";
+        QTest::newRow("seven digits from the start") << "1234567" << "" << "(123)456-7 -  ";
+        QTest::newRow("area code only") << "212" << "" << "(212)   -  -  ";
+        QTest::newRow("half a number") << ")12" << "" << "(   )12 -  -  ";
+        QTest::newRow("partial area code") << "2)1234567" << "" << "(2  )123-45-67";
+        QTest::newRow("letters and signs refused") << "a(b-+.x/" << "" << blank;
+        QTest::newRow("other digits refused") << QString::fromUtf8("١٢٣") << "" << blank;
+        QTest::newRow("typed past the end") << "21212345678999" << "" << "(212)123-45-67";
+        QTest::newRow("backspace") << "2121234567<BS>" << "" << "(212)123-45-6 ";
+        QTest::newRow("backspace over literals") << "2121234567<BS><BS><BS>8" << "" << "(212)123-48-  ";
+        QTest::newRow("backspace at the start") << "<BS><BS>" << "" << blank;
+        QTest::newRow("ctrl+backspace changes nothing") << "2121234567<C-BS>" << "" << "(212)123-45-67";
+        QTest::newRow("overwrite") << "2121234567<HOME>3" << "" << "(312)123-45-67";
+        QTest::newRow("delete") << "2121234567<HOME><DEL>" << "" << "( 12)123-45-67";
+        QTest::newRow("select all, delete") << "2121234567<SELALL><DEL>" << "" << blank;
+        QTest::newRow("select all, retype") << "2121234567<SELALL>5551112233" << "" << "(555)111-22-33";
+        QTest::newRow("cut all") << "2121234567<SELALL><C-X>" << "" << blank;
+        QTest::newRow("paste with leading 0") << "<C-V>" << "0 (212) 123 45 67" << "(212)123-45-67";
+        QTest::newRow("paste seven digits") << "<C-V>" << "123 45 67" << "(   )123-45-67";
+        QTest::newRow("paste into a started number") << "21<C-V>" << "2123" << "(212)123-  -  ";
+        QTest::newRow("paste over all") << "2121234567<SELALL><C-V>" << "5551112233" << "(555)111-22-33";
+        QTest::newRow("paste without digits") << "<C-V>" << "yok" << blank;
+    }
+    void phoneKeys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        PhoneForm f;
+        QGuiApplication::clipboard()->setText(clipboard);
+        typeTokens(f.phone, keys);
+        QCOMPARE(f.phone->text(), text);
+        QCOMPARE(f.phone->text().size(), 14);
+        QCOMPARE(f.phone->displayText(), text);
+        QCOMPARE(f.phone->IsBlank(), text == "(   )   -  -  ");
+    }
+
+    // The empty test of the screens reads the 14 characters, however the
+    // field was emptied; a stored number is shown as stored.
+    void phoneSetByProgram_data()
+    {
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "" << "(   )   -  -  ";
+        QTest::newRow("blank mask") << "(   )   -  -  " << "(   )   -  -  ";
+        QTest::newRow("stored full") << "(555)123-45-67" << "(555)123-45-67";
+        QTest::newRow("stored without area code") << "(   )123-45-67" << "(   )123-45-67";
+        QTest::newRow("underscores") << "(___)123-45-67" << "(   )123-45-67";
+        QTest::newRow("digits only") << "5551234567" << "(555)123-45-67";
+        QTest::newRow("seven digits only") << "1234567" << "(   )123-45-67";
+    }
+    void phoneSetByProgram()
+    {
+        QFETCH(QString, set);
+        QFETCH(QString, text);
+        TPhoneEdit phone;
+        QCOMPARE(phone.text(), QStringLiteral("(   )   -  -  "));
+        phone.setText(set);
+        QCOMPARE(phone.text(), text);
+        phone.setText("2121234567");
+        static_cast<QLineEdit &>(phone).setText(set);   // through the base class too
+        QCOMPARE(phone.text(), text);
+        phone.clear();
+        QVERIFY(phone.text() == "(   )   -  -  ");
+        phone.setText("2121234567");
+        static_cast<QLineEdit &>(phone).clear();
+        QVERIFY(phone.text() == "(   )   -  -  ");
+        QVERIFY(phone.text() != "()--");
+    }
+
+    // A half-filled number cannot be left: Tab, a click on another field or
+    // on the save button, or a focus move by the program all leave the focus
+    // in the field with the standard error box, and the save button is not
+    // pressed. A blank, complete or area-code-less number is left freely.
+    void phoneLeaving_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("half, tab") << "2121" << "tab" << true;
+        QTest::newRow("half, back-tab") << "2121" << "backtab" << true;
+        QTest::newRow("half, click next field") << "2121" << "click" << true;
+        QTest::newRow("half, click save") << "2121234" << "save" << true;
+        QTest::newRow("half, moved by the program") << ")12345" << "program" << true;
+        QTest::newRow("area code only, click save") << "212" << "save" << true;
+        QTest::newRow("full, click save") << "2121234567" << "save" << false;
+        QTest::newRow("full, tab") << "2121234567" << "tab" << false;
+        QTest::newRow("no area code, click") << ")1234567" << "click" << false;
+        QTest::newRow("blank, click save") << "" << "save" << false;
+        QTest::newRow("blank, moved by the program") << "" << "program" << false;
+        QTest::newRow("emptied again, tab") << "2121<SELALL><DEL>" << "tab" << false;
+    }
+    void phoneLeaving()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, how);
+        QFETCH(bool, refused);
+        PhoneForm f;
+        typeTokens(f.phone, keys);
+        const QString typed = f.phone->text();
+        QCOMPARE(f.phone->IsAcceptable(), !refused);
+        if (how == "tab")
+            QTest::keyClick(f.phone, Qt::Key_Tab);
+        else if (how == "backtab")
+            QTest::keyClick(f.phone, Qt::Key_Backtab, Qt::ShiftModifier);
+        else if (how == "click")
+            QTest::mouseClick(f.next, Qt::LeftButton);
+        else if (how == "save")
+            QTest::mouseClick(f.save, Qt::LeftButton);
+        else
+            f.next->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(f.phone->hasFocus(), refused);
+        QCOMPARE(errorBoxes(TPhoneEdit::incompleteMessage()), refused ? 1 : 0);
+        QCOMPARE(Dialogs::shown().size(), refused ? 1 : 0);
+        QCOMPARE(f.phone->text(), typed);
+        if (how == "save")
+            QCOMPARE(f.saves, refused ? 0 : 1);
+        if (refused) {
+            // the caret waits at the first missing digit; completing the number lets the user go
+            QCOMPARE(f.phone->cursorPosition(), typed.indexOf(' ', 5));
+            typeTokens(f.phone, "<END>");
+            f.phone->setCursorPosition(typed.indexOf(' ', 5));
+            typeTokens(f.phone, "9999999");
+            QVERIFY(f.phone->IsAcceptable());
+            QTest::mouseClick(f.next, Qt::LeftButton);
+            QTRY_VERIFY(f.next->hasFocus());
+            QCOMPARE(Dialogs::shown().size(), 1);
+        }
+    }
+
+    // Esc abandons what was typed since the field got the focus, so a
+    // half-typed change can be dropped and the field left.
+    void phoneEscapeRestores()
+    {
+        PhoneForm f;
+        typeTokens(f.phone, "2121234567");
+        QTest::keyClick(f.phone, Qt::Key_Tab);
+        QTRY_VERIFY(f.next->hasFocus());
+        QTest::mouseClick(f.phone, Qt::LeftButton);
+        QTRY_VERIFY(f.phone->hasFocus());
+        typeTokens(f.phone, "<END><BS><BS><BS>");
+        QCOMPARE(f.phone->text(), QStringLiteral("(212)123-4 -  "));
+        typeTokens(f.phone, "<ESC>");
+        QCOMPARE(f.phone->text(), QStringLiteral("(212)123-45-67"));
+        QTest::keyClick(f.phone, Qt::Key_Tab);
+        QTRY_VERIFY(f.next->hasFocus());
+        QVERIFY(Dialogs::shown().isEmpty());
+    }
+
+    // ---- e-mail lower case ----------------------------------------------
+
+    void mailLowerCase_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("caps lock, dotted I") << "SERVİS@X.COM" << "servis@x.com";
+        QTest::newRow("dotless capital I") << "INFO@IZMIR.COM" << "info@izmir.com";
+        QTest::newRow("small dotless i stays") << "ıspanak@x.com" << "ıspanak@x.com";
+        QTest::newRow("Turkish capitals") << "ŞÖĞÜÇ@X.COM" << "şöğüç@x.com";
+        QTest::newRow("already lower") << "usta@servis.com" << "usta@servis.com";
+        QTest::newRow("combining dot dropped") << QString::fromUtf8("servi\xcc\x87s@x.com") << "servis@x.com";
+        QTest::newRow("digits and signs") << "A_B-1.2+3@X.COM" << "a_b-1.2+3@x.com";
+    }
+    void mailLowerCase()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, lower);
+        QCOMPARE(plainLower(input), lower);
+        QWidget form;
+        auto *mail = new QLineEdit(&form);
+        mail->setObjectName("ELoginMailAdresi");
+        setCharCaseLower(mail);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        mail->setFocus();
+        // typed key by key
+        typeText(mail, input);
+        QCOMPARE(mail->text(), lower);
+        QCOMPARE(mail->cursorPosition(), lower.size());
+        // typed in the middle: the caret stays behind the typed letter
+        mail->setCursorPosition(0);
+        typeText(mail, "İ");
+        QCOMPARE(mail->text(), "i" + lower);
+        QCOMPARE(mail->cursorPosition(), 1);
+        // pasted
+        mail->clear();
+        QGuiApplication::clipboard()->setText(input);
+        sendKey(mail, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+        QCOMPARE(mail->text(), lower);
+    }
+
+    // ---- Enter on a button ----------------------------------------------
+
+    void enterClicksTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("inDialog");
+        QTest::newRow("on a screen") << false;
+        QTest::newRow("in a dialog, default button") << true;
+    }
+    void enterClicksTheFocusedButton()
+    {
+        QFETCH(bool, inDialog);
+        std::unique_ptr<QWidget> form(inDialog ? new QDialog : new QWidget);
+        auto *button = new QPushButton(QStringLiteral("Profili Tamamla"), form.get());
+        button->setObjectName("BtnProfiliTamamla");
+        auto *other = new QPushButton(QStringLiteral("Geri"), form.get());
+        other->move(0, 40);
+        if (inDialog)
+            button->setDefault(true);
+        int clicks = 0, others = 0;
+        QObject::connect(button, &QPushButton::clicked, button, [&clicks] { ++clicks; });
+        QObject::connect(other, &QPushButton::clicked, other, [&others] { ++others; });
+        enterClicks(button);
+        enterClicks(button);   // a second call adds nothing
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 1);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 2);
+        // a held key clicks once
+        QTest::keyPress(button, Qt::Key_Return);
+        QTest::keyEvent(QTest::Press, button, Qt::Key_Return, Qt::NoModifier);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(button, &repeat);
+        QTest::keyRelease(button, Qt::Key_Return);
+        QCOMPARE(clicks, 4);
+        // Space still clicks, once
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicks, 5);
+        QCOMPARE(others, 0);
+        if (inDialog)
+            QVERIFY(form->isVisible());
+        // a disabled button does nothing
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 5);
+    }
+
+    // ---- identifiers of hidden fields -----------------------------------
+
+    // An empty hidden identifier is bound as '' (never NULL): "<>" keeps
+    // every row and "=" matches none; a NULL would drop every row of "<>".
+    void emptyIdentifierKeepsComparisons_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("different");
+        QTest::addColumn<int>("equal");
+        QTest::newRow("empty") << "" << 3 << 0;
+        QTest::newRow("null text") << QString() << 3 << 0;
+        QTest::newRow("blank") << " " << 3 << 0;
+        QTest::newRow("identifier") << "2" << 2 << 1;
+    }
+    void emptyIdentifierKeepsComparisons()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, different);
+        QFETCH(int, equal);
+        MainWindowFixture f;
+        TestDb::exec("INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI) VALUES (1,1,'A'),(1,2,'B'),(1,3,'C')");
+        QVERIFY(ConnectDB());
+        QCOMPARE(idParam(id).isNull(), false);
+        TUniQuery *q = FrmData->UniBosta;
+        for (const auto &[op, expected] : {std::pair{QStringLiteral("<>"), different}, std::pair{QStringLiteral("="), equal}}) {
+            q->Clear();
+            q->Add("SELECT T_MUSTERIID FROM AT_MUSTERI");
+            q->Add("WHERE T_FIRMAID = 1 AND T_MUSTERIID " + op + " :X");
+            q->ParamByName("X", idParam(id));
+            q->Open();
+            QCOMPARE(q->RecordCount(), expected);
+        }
+        // what a NULL would do
+        q->Clear();
+        q->Add("SELECT T_MUSTERIID FROM AT_MUSTERI WHERE T_FIRMAID = 1 AND T_MUSTERIID <> :X");
+        q->ParamByName("X", QVariant());
+        q->Open();
+        QCOMPARE(q->RecordCount(), 0);
     }
 };
 
