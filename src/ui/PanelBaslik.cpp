@@ -23,7 +23,6 @@ TPanelBaslik::TPanelBaslik(QWidget *screen, const QString &designCaption, int de
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
-    setAttribute(Qt::WA_Hover, false);
 
     m_captionLabel = Ui::named(new QLabel(designCaption, this), "LblPanelCaption");
     m_captionLabel->setTextFormat(Qt::PlainText);
