@@ -524,9 +524,11 @@ private slots:
         QTest::newRow("half, back-tab") << "2121" << "backtab" << true;
         QTest::newRow("half, click next field") << "2121" << "click" << true;
         QTest::newRow("half, click save") << "2121234" << "save" << true;
+        QTest::newRow("half, click save through the window") << "2121234" << "windowsave" << true;
         QTest::newRow("half, moved by the program") << ")12345" << "program" << true;
         QTest::newRow("area code only, click save") << "212" << "save" << true;
         QTest::newRow("full, click save") << "2121234567" << "save" << false;
+        QTest::newRow("full, click save through the window") << "2121234567" << "windowsave" << false;
         QTest::newRow("full, tab") << "2121234567" << "tab" << false;
         QTest::newRow("no area code, click") << ")1234567" << "click" << false;
         QTest::newRow("blank, click save") << "" << "save" << false;
@@ -550,6 +552,8 @@ private slots:
             QTest::mouseClick(f.next, Qt::LeftButton);
         else if (how == "save")
             QTest::mouseClick(f.save, Qt::LeftButton);
+        else if (how == "windowsave")   // as the window system delivers a click
+            QTest::mouseClick(f.form.windowHandle(), Qt::LeftButton, {}, f.save->geometry().center());
         else
             f.next->setFocus(Qt::OtherFocusReason);
         QTest::qWait(20);
@@ -557,7 +561,7 @@ private slots:
         QCOMPARE(errorBoxes(TPhoneEdit::incompleteMessage()), refused ? 1 : 0);
         QCOMPARE(Dialogs::shown().size(), refused ? 1 : 0);
         QCOMPARE(f.phone->text(), typed);
-        if (how == "save")
+        if (how.endsWith("save"))
             QCOMPARE(f.saves, refused ? 0 : 1);
         if (refused) {
             // the caret waits at the first missing digit; completing the number lets the user go
