@@ -189,21 +189,17 @@ void TFrmAra::BtnHesapHareketiClick()
 
 void TFrmAra::layoutAccountGrid()
 {
+    static const GridLayout layout{792, 8, 0, {
+        {.pos = 1, .title = QStringLiteral("Tür"), .width = 90},
+        {.pos = 2, .title = QStringLiteral("Tarih"), .width = 90, .align = Qt::AlignRight},
+        {.pos = 3, .title = QStringLiteral("Tutar"), .width = 100, .align = Qt::AlignRight},
+        {.pos = 4, .title = QStringLiteral("Açıklama"), .width = 380},
+        {.pos = 6, .title = QStringLiteral("Ödeme Türü"), .width = 115},
+    }};
     settleLayout();
-    TDBGrid *g = GridHesapHareketleri;
-    grid_ilk = 792;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 8);
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("Tür"), grid_hesapla + 90, Qt::AlignLeft, Qt::AlignCenter);
-    g->SetColumn(2, QStringLiteral("Tarih"), grid_hesapla + 90, Qt::AlignRight, Qt::AlignCenter);
-    g->SetColumn(3, QStringLiteral("Tutar"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
-    g->SetColumn(4, QStringLiteral("Açıklama"), grid_hesapla + 380, Qt::AlignLeft, Qt::AlignCenter);
-    g->HideColumn(5);
-    g->SetColumn(6, QStringLiteral("Ödeme Türü"), grid_hesapla + 115, Qt::AlignLeft, Qt::AlignCenter);
-    for (int c = 7; c <= 12; ++c)
-        g->HideColumn(c);
-    g->HideHorizontalBar();
+    grid_ilk = layout.ilk;
+    grid_son = GridHesapHareketleri->width();
+    grid_hesapla = ApplyGridLayout(GridHesapHareketleri, layout);
 }
 
 // ---------------------------------------------------------------- payment entry

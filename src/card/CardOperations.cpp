@@ -177,24 +177,19 @@ void TFrmAra::BtnYapilanIslemlerClick()
 
 void TFrmAra::layoutOperationsGrid()
 {
+    // The description (the last column) is not sized: it takes the width
+    // the others leave, in a smaller font.
+    static const GridLayout layout{757, 3, 7, {
+        {.pos = 1, .title = QStringLiteral("İşlem Adı"), .width = 260},
+        {.pos = 2, .title = QStringLiteral("Miktar"), .width = 55, .align = Qt::AlignCenter},
+        {.pos = 3, .title = QStringLiteral("B.Fiyat"), .width = 85, .align = Qt::AlignRight},
+        {.pos = 4, .title = QStringLiteral("Tutar"), .width = 86, .align = Qt::AlignRight},
+        {.pos = 15, .title = QStringLiteral("Açıklama"), .sized = false, .pointSize = 8},
+    }};
     settleLayout();
-    TDBGrid *g = GridYapilanIslemler;
-    g->SetColumnPointSize(15, 8);
-    grid_ilk = 757;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 3);
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("İşlem Adı"), grid_hesapla + 260, Qt::AlignLeft, Qt::AlignCenter);
-    g->SetColumn(2, QStringLiteral("Miktar"), grid_hesapla + 55, Qt::AlignCenter, Qt::AlignCenter);
-    g->SetColumn(3, QStringLiteral("B.Fiyat"), grid_hesapla + 85, Qt::AlignRight, Qt::AlignCenter);
-    g->SetColumn(4, QStringLiteral("Tutar"), grid_hesapla + 86, Qt::AlignRight, Qt::AlignCenter);
-    for (int c = 5; c <= 14; ++c)
-        g->HideColumn(c);
-    g->setColumnHidden(15, false);
-    g->SetColumnTitle(15, QStringLiteral("Açıklama"));
-    g->SetColumnAlignment(15, Qt::AlignLeft, Qt::AlignCenter);
-    ApplyVerticalBarRule(g, FrmData->UniParca->RecordCount(), 7);
-    g->HideHorizontalBar();
+    grid_ilk = layout.ilk;
+    grid_son = GridYapilanIslemler->width();
+    grid_hesapla = ApplyGridLayout(GridYapilanIslemler, layout);
 }
 
 void TFrmAra::BtnIslemEkleClick()

@@ -286,20 +286,16 @@ void TFrmAra::BtnBakımGetirClick()
 
 void TFrmAra::layoutVisitsGrid()
 {
+    static const GridLayout layout{455, 5, 5, {
+        {.pos = 1, .title = QStringLiteral("Tarih"), .width = 100, .align = Qt::AlignCenter},
+        {.pos = 2, .title = QStringLiteral("Km"), .width = 100, .align = Qt::AlignRight},
+        {.pos = 3, .title = QStringLiteral(" Son Km"), .width = 100, .align = Qt::AlignRight},
+        {.pos = 4, .title = QStringLiteral("Getiren Kişi"), .width = 135},
+    }};
     settleLayout();
-    TDBGrid *g = GridBakim;
-    grid_ilk = 455;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 5);
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("Tarih"), grid_hesapla + 100, Qt::AlignCenter, Qt::AlignCenter);
-    g->SetColumn(2, QStringLiteral("Km"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
-    g->SetColumn(3, QStringLiteral(" Son Km"), grid_hesapla + 100, Qt::AlignRight, Qt::AlignCenter);
-    g->SetColumn(4, QStringLiteral("Getiren Kişi"), grid_hesapla + 135, Qt::AlignLeft, Qt::AlignCenter);
-    for (int c = 5; c <= 8; ++c)
-        g->HideColumn(c);
-    ApplyVerticalBarRule(g, FrmData->UniBakim->RecordCount(), 5);
-    g->HideHorizontalBar();
+    grid_ilk = layout.ilk;
+    grid_son = GridBakim->width();
+    grid_hesapla = ApplyGridLayout(GridBakim, layout);
 }
 
 void TFrmAra::GridBakimCellClick(int row, int)

@@ -415,18 +415,14 @@ void TFrmAra::BtnAracGosterClick()
 
 void TFrmAra::layoutVehiclesGrid()
 {
+    static const GridLayout layout{242, 5, 8, {
+        {.pos = 1, .title = QStringLiteral("Plaka"), .width = 135},
+        {.pos = 2, .title = QStringLiteral("Marka"), .width = 95},
+    }};
     settleLayout();
-    TDBGrid *g = GridAraclarim;
-    grid_ilk = 242;
-    grid_son = g->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, g->ColumnCount(), 5);
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("Plaka"), grid_hesapla + 135, Qt::AlignLeft, Qt::AlignCenter);
-    g->SetColumn(2, QStringLiteral("Marka"), grid_hesapla + 95, Qt::AlignLeft, Qt::AlignCenter);
-    for (int c = 3; c <= 7; ++c)
-        g->HideColumn(c);
-    ApplyVerticalBarRule(g, FrmData->UniArac->RecordCount(), 8);
-    g->HideHorizontalBar();
+    grid_ilk = layout.ilk;
+    grid_son = GridAraclarim->width();
+    grid_hesapla = ApplyGridLayout(GridAraclarim, layout);
 }
 
 void TFrmAra::GridAraclarimCellClick(int row, int)

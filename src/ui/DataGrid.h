@@ -109,14 +109,14 @@ private:
 // alignments, font and display format, and a sized column gets its base
 // width plus the computed share of the width rule below.
 struct GridColumn {
-    int pos;                           // position in the SELECT list
-    QString title;
+    int pos = 0;                       // position in the SELECT list
+    QString title = {};
     int width = 0;                     // base width of a sized column
     bool sized = true;                 // false: keeps the grid's default width
     Qt::Alignment align = Qt::AlignLeft;
     Qt::Alignment titleAlign = Qt::AlignCenter;
     int pointSize = 0;                 // cell font size in points; 0: the grid's font
-    QString format;                    // display format, e.g. "#,##0.00"
+    QString format = {};               // display format, e.g. "#,##0.00"
 };
 
 struct GridLayout {
