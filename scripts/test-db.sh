@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The throwaway MariaDB server of one test run (ctest fixture).
+#   test-db.sh start RUNS   - clears what earlier runs left behind, makes a
+#                             fresh folder of this run, starts its server and
+#                             records the folder in RUNS/<pid of ctest>
+#   test-db.sh stop RUNS    - stops the server of this run, removes its folder
+# A run is one ctest process: ctest starts this script and the test
+# executables itself, so their parent pid names the run. The tests find the
+# socket through the same record (tests/support/TestSupport.cpp). Two ctest
+# runs at once, in one build folder or in two, each get their own server and
+# folder; a run that was killed leaves a folder whose owner is gone, and the
+# next start stops its server and removes it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+cmd=${1:?start|stop}
+runs=${2:?folder of the run records}
+base=${TMPDIR:-/tmp}
+run=$PPID
+
+# "pid starttime" of a process; the start time tells a live owner from a
+# later process that got the same pid.
+identity() {
+  local stat rest
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  rest=${stat##*) }
+  read -r -a f <<<"$rest"
+  [ "${f[0]}" != Z ] || return 1
+  echo "$1 ${f[19]}"
+}
+
+owner_alive() {   # owner file
+  local pid start now
+  read -r pid start <"$1" 2>/dev/null || return 1
+  now=$(identity "$pid") || return 1
+  [ "$now" = "$pid $start" ]
+}
+
+server_alive() {  # run folder
+  local pid comm
+  pid=$(cat "$1/mysqld.pid" 2>/dev/null) || return 1
+  comm=$(cat "/proc/$pid/comm" 2>/dev/null) || return 1
+  [ "$comm" = mariadbd ] || [ "$comm" = mysqld ]
+}
+
+# Folders of earlier runs: those of a run that has ended (owner gone) are
+# stopped and removed; folders without an owner record (older layout, or one
+# being made this very moment) only when their server is dead and they are
+# older than two minutes.
+cleanup() {
+  local d
+  mkdir -p "$runs"
+  for d in "$base"/zerkon-test.* "$base"/zerkon-test-*; do
+    [ -d "$d" ] || continue
+    if [ -f "$d/owner" ]; then
+      owner_alive "$d/owner" && continue
+      "$here/db-server.sh" stop "$d" --force >/dev/null 2>&1 || continue
+      rm -rf "$d"
+    elif ! server_alive "$d" && [ -n "$(find "$d" -maxdepth 0 -mmin +2)" ]; then
+      rm -rf "$d"
+    fi
+  done
+  for d in "$runs"/*; do
+    case "${d##*/}" in *[!0-9]*) continue ;; esac
+    owner_alive "$d.owner" || rm -f "$d" "$d.owner"
+  done
+}
+
+case "$cmd" in
+start)
+  cleanup
+  me=$(identity "$run")
+  dir=$(mktemp -d "$base/zerkon-test.XXXXXXXX")
+  echo "$me" >"$dir/owner"
+  "$here/db-server.sh" start "$dir"
+  echo "$me" >"$runs/$run.owner"
+  printf '%s\n' "$dir" >"$runs/$run.tmp"
+  mv -f "$runs/$run.tmp" "$runs/$run"
+  echo "test server of run $run: $dir"
+  ;;
+stop)
+  dir=$(cat "$runs/$run" 2>/dev/null) || { echo "no test server recorded for run $run" >&2; exit 0; }
+  rm -f "$runs/$run" "$runs/$run.owner"
+  "$here/db-server.sh" stop "$dir" --force
+  rm -rf "$dir"
+  ;;
+*) echo "usage: $0 start|stop RUNS" >&2; exit 2 ;;
+esac
