@@ -143,6 +143,7 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
 
 TFrmAnaForm::~TFrmAnaForm()
 {
+    detachHooks(this);
     if (T_FORMISMI_TFORM)
         delete T_FORMISMI_TFORM.data();
     if (FrmAnaForm == this)

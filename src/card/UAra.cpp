@@ -196,6 +196,7 @@ TFrmAra::TFrmAra(QWidget *owner) : QWidget(owner)
 
 TFrmAra::~TFrmAra()
 {
+    detachHooks(this);
     if (FrmAra == this)
         FrmAra = nullptr;
 }
