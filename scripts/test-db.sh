@@ -35,11 +35,15 @@ owner_alive() {   # owner file
   [ "$now" = "$pid $start" ]
 }
 
-server_alive() {  # run folder
-  local pid comm
-  pid=$(cat "$1/mysqld.pid" 2>/dev/null) || return 1
-  comm=$(cat "/proc/$pid/comm" 2>/dev/null) || return 1
-  [ "$comm" = mariadbd ] || [ "$comm" = mysqld ]
+server_alive() {  # run folder: a server process runs on its data, pid file
+                  # written or not yet
+  local p comm
+  for p in /proc/[0-9]*; do
+    comm=$(cat "$p/comm" 2>/dev/null) || continue
+    [ "$comm" = mariadbd ] || [ "$comm" = mysqld ] || continue
+    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$1/data" && return 0
+  done
+  return 1
 }
 
 # Folders of earlier runs: those of a run that has ended (owner gone) are
