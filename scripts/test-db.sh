@@ -35,43 +35,54 @@ owner_alive() {   # owner file
   [ "$now" = "$pid $start" ]
 }
 
-server_alive() {  # run folder: a server process runs on its data, pid file
-                  # written or not yet
-  local p comm
+# Processes working on a run folder, by kind: "server" for a MariaDB server
+# on its data, "other" for anything else naming the folder (the start script
+# of a run that was killed while its server was being made, the installer).
+users_of() {
+  local p comm args
   for p in /proc/[0-9]*; do
+    [ "${p#/proc/}" != "$$" ] || continue
+    args=$(tr '\0' '\n' <"$p/cmdline" 2>/dev/null) || continue
+    grep -qF -- "$1/" <<<"$args" || grep -qxF -- "$1" <<<"$args" || continue
     comm=$(cat "$p/comm" 2>/dev/null) || continue
-    [ "$comm" = mariadbd ] || [ "$comm" = mysqld ] || continue
-    tr '\0' '\n' <"$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$1/data" && return 0
+    case "$comm" in mariadbd|mysqld) echo server ;; *) echo other ;; esac
   done
-  return 1
 }
 
-# Folders of earlier runs: those of a run that has ended (owner gone) are
-# stopped and removed; folders without an owner record (older layout, or one
-# being made this very moment) only when their server is dead and they are
-# older than two minutes.
+# Folders of earlier runs. One whose run has ended (owner gone) has its
+# server stopped and is removed, unless something else still works in it
+# (then the next start takes it). Folders without an owner record (the older
+# layout, or one being made this very moment) are removed only when no
+# process uses them and they are older than two minutes.
 cleanup() {
-  local d
+  local d users
   mkdir -p "$runs"
   for d in "$base"/zerkon-test.* "$base"/zerkon-test-*; do
     [ -d "$d" ] || continue
     if [ -f "$d/owner" ]; then
       owner_alive "$d/owner" && continue
-      "$here/db-server.sh" stop "$d" --force >/dev/null 2>&1 || continue
-      rm -rf "$d"
-    elif ! server_alive "$d" && [ -n "$(find "$d" -maxdepth 0 -mmin +2)" ]; then
-      rm -rf "$d"
+      users=$(users_of "$d")
+      grep -q other <<<"$users" && continue
+      "$here/db-server.sh" stop "$d" --force >/dev/null 2>&1 || true
+      for p in $(pgrep -x mariadbd; pgrep -x mysqld); do
+        tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$d/data" && kill -KILL "$p" 2>/dev/null
+      done
+      sleep 0.2
+      [ -z "$(users_of "$d")" ] && rm -rf "$d" 2>/dev/null
+    elif [ -z "$(users_of "$d")" ] && [ -n "$(find "$d" -maxdepth 0 -mmin +2)" ]; then
+      rm -rf "$d" 2>/dev/null
     fi
   done
   for d in "$runs"/*; do
     case "${d##*/}" in *[!0-9]*) continue ;; esac
     owner_alive "$d.owner" || rm -f "$d" "$d.owner"
   done
+  return 0
 }
 
 case "$cmd" in
 start)
-  cleanup
+  cleanup || echo "leftovers of earlier runs not all cleared" >&2
   me=$(identity "$run")
   dir=$(mktemp -d "$base/zerkon-test.XXXXXXXX")
   echo "$me" >"$dir/owner"
