@@ -11,7 +11,11 @@ set -euo pipefail
 cmd=${1:?start|stop}
 dir=${2:?data folder}
 force=${3:-}
-mkdir -p "$dir"
+if [ "$cmd" = start ]; then
+  mkdir -p "$dir"
+elif [ ! -d "$dir" ]; then
+  exit 0   # no folder, no server
+fi
 dir=$(cd "$dir" && pwd)
 sock="$dir/mysqld.sock"
 pidfile="$dir/mysqld.pid"
@@ -53,13 +57,17 @@ start)
     exit 0
   fi
   mysqld=$(find_bin mariadbd mysqld)
+  # Temporary tables in a folder of this server: servers that share /tmp
+  # (several test runs at once) clash on the temporary table names there.
+  mkdir -p "$dir/tmp"
+  export TMPDIR="$dir/tmp"
   if [ ! -d "$dir/data/mysql" ]; then
     installdb=$(find_bin mariadb-install-db mysql_install_db)
-    "$installdb" --no-defaults --user="$(id -un)" --datadir="$dir/data" \
+    "$installdb" --no-defaults --user="$(id -un)" --datadir="$dir/data" --tmpdir="$dir/tmp" \
       --auth-root-authentication-method=socket --skip-test-db >"$dir/install.log" 2>&1 \
       || { cat "$dir/install.log" >&2; exit 1; }
   fi
-  "$mysqld" --no-defaults --user="$(id -un)" --datadir="$dir/data" --socket="$sock" \
+  "$mysqld" --no-defaults --user="$(id -un)" --datadir="$dir/data" --tmpdir="$dir/tmp" --socket="$sock" \
     --pid-file="$pidfile" --skip-networking --log-error="$dir/error.log" \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_turkish_ci \
     --innodb-buffer-pool-size="${ZERKON_DB_BUFFER_POOL:-128M}" --innodb-flush-log-at-trx-commit=2 \

@@ -35,17 +35,21 @@ owner_alive() {   # owner file
   [ "$now" = "$pid $start" ]
 }
 
-# Processes working on a run folder, by kind: "server" for a MariaDB server
-# on its data, "other" for anything else naming the folder (the start script
-# of a run that was killed while its server was being made, the installer).
+# Processes working on a run folder, one line each: "server PID" for a
+# MariaDB server on its data, "other PID" for anything else naming the folder
+# (the start script of a run that was killed while its server was being
+# made, the installer). One grep reads every command line.
 users_of() {
-  local p comm args
-  for p in /proc/[0-9]*; do
-    [ "${p#/proc/}" != "$$" ] || continue
-    args=$(tr '\0' '\n' <"$p/cmdline" 2>/dev/null) || continue
-    grep -qF -- "$1/" <<<"$args" || grep -qxF -- "$1" <<<"$args" || continue
-    comm=$(cat "$p/comm" 2>/dev/null) || continue
-    case "$comm" in mariadbd|mysqld) echo server ;; *) echo other ;; esac
+  local f p comm
+  for f in $(grep -laF -- "$1" /proc/[0-9]*/cmdline 2>/dev/null); do
+    p=${f#/proc/}
+    p=${p%/cmdline}
+    comm=$(cat "/proc/$p/comm" 2>/dev/null) || continue
+    case "$comm" in
+      grep) ;;   # the search itself
+      mariadbd|mysqld) echo "server $p" ;;
+      *) echo "other $p" ;;
+    esac
   done
 }
 
@@ -57,17 +61,20 @@ users_of() {
 cleanup() {
   local d users
   mkdir -p "$runs"
-  for d in "$base"/zerkon-test.* "$base"/zerkon-test-*; do
+  for d in "$base"/zerkon-test.* "$base"/zerkon-test-* "$base"/zerkon-new.*; do
     [ -d "$d" ] || continue
-    if [ -f "$d/owner" ]; then
+    if [ -f "$d/owner" ] && [ "${d#"$base"/zerkon-new.}" = "$d" ]; then
       owner_alive "$d/owner" && continue
       users=$(users_of "$d")
-      grep -q other <<<"$users" && continue
-      "$here/db-server.sh" stop "$d" --force >/dev/null 2>&1 || true
-      for p in $(pgrep -x mariadbd; pgrep -x mysqld); do
-        tr '\0' '\n' <"/proc/$p/cmdline" 2>/dev/null | grep -qxF -- "--datadir=$d/data" && kill -KILL "$p" 2>/dev/null
+      grep -q '^other' <<<"$users" && continue
+      # The data is thrown away: the server of a finished run is killed.
+      for p in $(sed -n 's/^server //p' <<<"$users"); do
+        kill -KILL "$p" 2>/dev/null || true
       done
-      sleep 0.2
+      for _ in $(seq 1 50); do
+        [ -z "$(users_of "$d")" ] && break
+        sleep 0.1
+      done
       [ -z "$(users_of "$d")" ] && rm -rf "$d" 2>/dev/null
     elif [ -z "$(users_of "$d")" ] && [ -n "$(find "$d" -maxdepth 0 -mmin +2)" ]; then
       rm -rf "$d" 2>/dev/null
@@ -84,8 +91,13 @@ case "$cmd" in
 start)
   cleanup || echo "leftovers of earlier runs not all cleared" >&2
   me=$(identity "$run")
-  dir=$(mktemp -d "$base/zerkon-test.XXXXXXXX")
-  echo "$me" >"$dir/owner"
+  # The folder appears under its searched name only with its owner record
+  # already inside, so a cleanup running at the same moment in another run
+  # never sees it without one (or with half of one).
+  new=$(mktemp -d "$base/zerkon-new.XXXXXXXX")
+  echo "$me" >"$new/owner"
+  dir="$base/zerkon-test.${new##*.}"
+  mv -T "$new" "$dir"
   "$here/db-server.sh" start "$dir"
   echo "$me" >"$runs/$run.owner"
   printf '%s\n' "$dir" >"$runs/$run.tmp"
