@@ -19,9 +19,9 @@ namespace {
 // - the screen calls detachHooks(this) first thing in its destructor, before
 //   its children are destroyed (destroying a focused child sends it a
 //   focus-out, which would run the exit hook on a half-destroyed screen);
-// - a widget that is itself being destroyed no longer has the type it had
-//   when the hook was installed (its own destructor has run), and its hooks
-//   stay silent.
+// - a widget that is itself being destroyed is down to a plain QWidget
+//   (its own class's destructor has run; ~QWidget sends the last focus-out),
+//   and its hooks stay silent.
 class KeyFilter : public QObject {
 public:
     KeyFilter(QWidget *w) : QObject(w), m_widget(w), m_type(&typeid(*w)) {}
@@ -42,8 +42,9 @@ public:
         if (obj != m_widget)
             return false;
         // typeid of a widget under destruction names the class whose
-        // destructor runs (QWidget while ~QWidget sends the last focus-out).
-        if (typeid(*m_widget) != *m_type)
+        // destructor runs: QWidget for a QLineEdit (or any other widget
+        // class) in ~QWidget.
+        if (typeid(*m_widget) == typeid(QWidget) && *m_type != typeid(QWidget))
             return false;
         if (e->type() == QEvent::FocusOut && exit) {
             // Leaving the field means the focus moved to another control; a
