@@ -127,6 +127,7 @@ void TFrmAnaForm::showSearchTab()
 
 TFrmAnaForm::~TFrmAnaForm()
 {
+    detachHooks(this);
     if (Frame::host() == this)
         Frame::install(nullptr);
     if (T_FORMISMI_TFORM)

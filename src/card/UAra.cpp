@@ -85,6 +85,7 @@ TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
 
 TFrmAra::~TFrmAra()
 {
+    detachHooks(this);
     if (FrmAra == this)
         FrmAra = nullptr;
 }

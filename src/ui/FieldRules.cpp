@@ -10,18 +10,42 @@
 #include <QAbstractSpinBox>
 #include <QPointer>
 
+#include <typeinfo>
+
 namespace {
 
+// The hooks of one widget. The handlers usually reach the screen that
+// installed them (its members, its other fields), so they run only while
+// both the widget and that screen are whole:
+// - the screen calls detachHooks(this) first thing in its destructor, before
+//   its children are destroyed (destroying a focused child sends it a
+//   focus-out, which would run the exit hook on a half-destroyed screen);
+// - a widget that is itself being destroyed is down to a plain QWidget
+//   (its own class's destructor has run; ~QWidget sends the last focus-out),
+//   and its hooks stay silent.
 class KeyFilter : public QObject {
 public:
-    KeyFilter(QWidget *w) : QObject(w), m_widget(w) {}
+    KeyFilter(QWidget *w) : QObject(w), m_widget(w), m_type(&typeid(*w)) {}
     KeyPressHandler press;
     KeyDownHandler down;
     std::function<void(QWidget *)> exit;
 
+    void detach()
+    {
+        press = nullptr;
+        down = nullptr;
+        exit = nullptr;
+        m_widget->removeEventFilter(this);
+    }
+
     bool eventFilter(QObject *obj, QEvent *e) override
     {
         if (obj != m_widget)
+            return false;
+        // typeid of a widget under destruction names the class whose
+        // destructor runs: QWidget for a QLineEdit (or any other widget
+        // class) in ~QWidget.
+        if (typeid(*m_widget) == typeid(QWidget) && *m_type != typeid(QWidget))
             return false;
         if (e->type() == QEvent::FocusOut && exit) {
             // Leaving the field means the focus moved to another control; a
@@ -82,6 +106,7 @@ public:
 
 private:
     QWidget *m_widget;
+    const std::type_info *m_type;
 };
 
 } // namespace
@@ -89,6 +114,17 @@ private:
 void hookKeyPress(QWidget *w, KeyPressHandler handler) { KeyFilter::of(w)->press = std::move(handler); }
 void hookKeyDown(QWidget *w, KeyDownHandler handler) { KeyFilter::of(w)->down = std::move(handler); }
 void hookExit(QWidget *w, std::function<void(QWidget *)> handler) { KeyFilter::of(w)->exit = std::move(handler); }
+
+void detachHooks(QWidget *screen)
+{
+    if (!screen)
+        return;
+    QList<QObject *> all = screen->findChildren<QObject *>();
+    all << screen;
+    for (QObject *o : std::as_const(all))
+        if (auto *f = dynamic_cast<KeyFilter *>(o))
+            f->detach();
+}
 
 QString turkishUpper(const QString &s)
 {

@@ -24,6 +24,12 @@ void hookKeyDown(QWidget *w, KeyDownHandler handler);
 // Called when the field loses the focus.
 void hookExit(QWidget *w, std::function<void(QWidget *sender)> handler);
 
+// Removes every hook above from the screen and the widgets under it. A screen
+// calls it first thing in its destructor: the handlers reach the screen's
+// members, and destroying the screen's children (a focused one gets a last
+// focus-out) would otherwise run them on a half-destroyed screen.
+void detachHooks(QWidget *screen);
+
 constexpr QChar KeyEnter = QChar(13);
 
 // Upper / lower case by Turkish rules (i -> İ, ı -> I, I -> ı, İ -> i),

@@ -29,7 +29,7 @@ private:
         addWorkshop(1, "a@b.c", "p");
         TestDb::exec("INSERT INTO AT_OPTIONS (T_VERSIYON,T_AKTIF) VALUES ('V07-22.07.08',1)");
         f.signIn("a@b.c", "p");
-        QVERIFY(f.w->MainMenu->isVisible());
+        ZT_REQUIRE(f.w->MainMenu->isVisible());
     }
 
 private slots:

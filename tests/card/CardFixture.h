@@ -42,7 +42,7 @@ inline void baseData()
 inline void signIn(MainWindowFixture &f)
 {
     f.signIn(QStringLiteral("usta@servis.com"), QStringLiteral("pw"));
-    QCOMPARE(KULLANICIBILGI.FIRMAID, 1);
+    ZT_REQUIRE_COMPARE(KULLANICIBILGI.FIRMAID, 1);
 }
 
 // Opens the card of a customer the way the quick search does.
@@ -51,8 +51,7 @@ inline TFrmAra *openCard(MainWindowFixture &f, int musteriId, const QString &nam
     UYGULAMA_ICI.T_ARANANKELIME = plate;
     f.w->ShowChildScreen(QStringLiteral("FrmAra"));
     TFrmAra *card = FrmAra;
-    if (!card)
-        return nullptr;
+    ZT_REQUIRE(card);
     card->LblMusteriAd->setText(name);
     card->E_SeciliMusteriID->setText(QString::number(musteriId));
     card->BtnAracGosterClick();

@@ -28,8 +28,8 @@ private:
         if (!db.isEmpty())
             args << db;
         p.start("mariadb", args);
-        QVERIFY(p.waitForFinished(60000));
-        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        ZT_REQUIRE(p.waitForFinished(60000));
+        ZT_REQUIRE2(p.exitCode() == 0, p.readAllStandardError().constData());
     }
     static QString fileText(const QString &rel)
     {

@@ -29,13 +29,7 @@ QString osUser()
     return QStringLiteral("root");
 }
 
-QString socketPath()
-{
-    const QString s = qEnvironmentVariable("ZERKON_TEST_SOCKET");
-    if (s.isEmpty())
-        qFatal("ZERKON_TEST_SOCKET is not set: run the tests through ctest");
-    return s;
-}
+using TestDb::socketPath;
 
 void client(const QStringList &args, const QString &inputFile = {})
 {
@@ -59,6 +53,28 @@ QSqlDatabase testConnection()
 namespace TestDb {
 
 QString sourceDir() { return QStringLiteral(ZERKON_SOURCE_DIR); }
+
+QString socketPath()
+{
+    static const QString path = [] {
+        QString s = qEnvironmentVariable("ZERKON_TEST_SOCKET");
+        if (s.isEmpty()) {
+            // ctest starts the fixture script and this executable alike, so
+            // the parent pid names the run whose server is ours.
+            const QString runs = qEnvironmentVariable("ZERKON_TEST_RUNS");
+            if (runs.isEmpty())
+                qFatal("neither ZERKON_TEST_SOCKET nor ZERKON_TEST_RUNS is set: run the tests through ctest");
+            QFile record(runs + QStringLiteral("/") + QString::number(getppid()));
+            if (!record.open(QIODevice::ReadOnly))
+                qFatal("no test server recorded in %s for this run (started by ctest?)", qPrintable(record.fileName()));
+            s = QString::fromLocal8Bit(record.readAll()).trimmed() + QStringLiteral("/mysqld.sock");
+        }
+        // Child processes (tests that start the client themselves) see it too.
+        qputenv("ZERKON_TEST_SOCKET", s.toLocal8Bit());
+        return s;
+    }();
+    return path;
+}
 
 QString databaseName()
 {
@@ -181,7 +197,7 @@ MainWindowFixture::MainWindowFixture()
     FrmData->Disconnect();
     w = new TFrmAnaForm();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    ZT_REQUIRE(QTest::qWaitForWindowExposed(w));
 }
 
 MainWindowFixture::~MainWindowFixture()

@@ -26,6 +26,9 @@ QList<QVariantList> rows(const QString &sql);
 void loadFile(const QString &path);
 QString sourceDir();
 QString databaseName();
+// Socket of this run's server: ZERKON_TEST_SOCKET when set, otherwise the
+// folder test-db.sh recorded for the ctest run that started this executable.
+QString socketPath();
 } // namespace TestDb
 
 namespace Seams {
@@ -59,6 +62,29 @@ void addWorkshop(int id, const QString &mail, const QString &password, int aktif
 void typeText(QWidget *w, const QString &text);
 void pressEnter(QWidget *w);
 
+// Checks inside helpers and fixture constructors. QVERIFY / QCOMPARE there
+// only leave the helper, and the test would go on with a half-made fixture
+// (a null card, a window that never showed, nobody signed in). These record
+// the failure the same way and then stop the running test by throwing
+// TestStopped: Qt Test reports "Caught unhandled exception" after the
+// failure and ends the executable, which then exits with failure.
+struct TestStopped {};
+#define ZT_REQUIRE(cond)                                                            \
+    do {                                                                            \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__)) \
+            throw TestStopped{};                                                    \
+    } while (false)
+#define ZT_REQUIRE2(cond, message)                                                      \
+    do {                                                                                \
+        if (!QTest::qVerify(static_cast<bool>(cond), #cond, (message), __FILE__, __LINE__)) \
+            throw TestStopped{};                                                        \
+    } while (false)
+#define ZT_REQUIRE_COMPARE(actual, expected)                                              \
+    do {                                                                                  \
+        if (!QTest::qCompare((actual), (expected), #actual, #expected, __FILE__, __LINE__)) \
+            throw TestStopped{};                                                          \
+    } while (false)
+
 // Main for test executables: the program's own application object, so
 // failures escaping handlers reach the standard error box as in the program.
 #define ZERKON_TEST_MAIN(TestObject)                                   \
@@ -68,6 +94,10 @@ void pressEnter(QWidget *w);
         app.setAttribute(Qt::AA_Use96Dpi, true);                       \
         TestObject tc;                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                     \
-        return QTest::qExec(&tc, argc, argv);                          \
+        try {                                                          \
+            return QTest::qExec(&tc, argc, argv);                      \
+        } catch (const TestStopped &) {                                \
+            return 1;                                                  \
+        }                                                              \
     }
 #include "app/Application.h"
