@@ -23,7 +23,6 @@ constexpr int kHelpMargin = 33;
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,15 +50,15 @@ const QString kTurSec = QStringLiteral("Garanti varsa Garanti Süre Türü Seçm
 const QString kSilinemez = QStringLiteral("İşlem Bakımlara Eklendiğinden silinemez. Artık Kullanmıyorsanız Pasife Alınız..");
 
 // Columns of the list by position (see catalogueList); unlisted ones hidden.
-const GridLayout kListLayout{
-    615, 8, 0,
-    {
-        GridColumn{2, QStringLiteral("İşlem Adı"), 213, true, Qt::AlignLeft, Qt::AlignCenter},
-        GridColumn{3, QStringLiteral("Açıklama"), 110, true, Qt::AlignLeft, Qt::AlignCenter},
-        GridColumn{4, QStringLiteral("Tutar"), 75, true, Qt::AlignRight, Qt::AlignCenter, 0, QStringLiteral("#,##0.00")},
-        GridColumn{6, QStringLiteral("Garanti Durumu"), 150, true, Qt::AlignLeft, Qt::AlignCenter},
-        GridColumn{12, QStringLiteral("SK"), 0, false, Qt::AlignCenter, Qt::AlignCenter},
-    }};
+const GridLayout kListLayout{615, 8, 0, {
+    // pos, title, base width, sized, cells, title, point size, format
+    {2, QStringLiteral("İşlem Adı"), 213, true, Qt::AlignLeft, Qt::AlignCenter, 0, QString()},
+    {3, QStringLiteral("Açıklama"), 110, true, Qt::AlignLeft, Qt::AlignCenter, 0, QString()},
+    {4, QStringLiteral("Tutar"), 75, true, Qt::AlignRight, Qt::AlignCenter, 0, QStringLiteral("#,##0.00")},
+    {6, QStringLiteral("Garanti Durumu"), 150, true, Qt::AlignLeft, Qt::AlignCenter, 0, QString()},
+    // "SK" keeps the grid's default width.
+    {12, QStringLiteral("SK"), 0, false, Qt::AlignCenter, Qt::AlignCenter, 0, QString()},
+}};
 
 // A label that shows a text as typed, never as markup, and never widens its
 // window for a long text.
@@ -393,8 +392,11 @@ void TFrmIslemTanit::loadList()
     }
     Grid_IslemListesi->setVisible(true);
     LblIslemYok->setVisible(false);
-    // The grid's width is settled before the widths are shared out.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The widths are shared out of the width the grid has at the screen's
+    // current size. The screen is resized while it is being shown, before
+    // its layouts have placed anything, so they are run here.
+    layout()->setGeometry(contentsRect());
+    sGroupBox2->layout()->setGeometry(sGroupBox2->contentsRect());
     ApplyGridLayout(Grid_IslemListesi, kListLayout);
 }
 

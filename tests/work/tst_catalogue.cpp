@@ -83,7 +83,7 @@ void openPopup(TFrmIslemTanit *s)
 QString entryRow(int firma, int kartId)
 {
     const auto rows = TestDb::rows(QStringLiteral(
-        "SELECT T_KARTADI,T_KARTACIKLAMA,T_TUTAR,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIKKULLANILAN,T_AKTIF "
+        "SELECT T_KARTADI,T_KARTACIKLAMA,CAST(T_TUTAR AS CHAR),T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIKKULLANILAN,T_AKTIF "
         "FROM AT_KART WHERE T_FIRMAID=%1 AND T_KARTID=%2").arg(firma).arg(kartId));
     if (rows.isEmpty())
         return QStringLiteral("<none>");
