@@ -8,17 +8,11 @@
 #include "ui/FieldRules.h"
 #include "ui/Frame.h"
 #include "ui/MoneyEdit.h"
+#include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
 #include "ui/Widgets.h"
 #include "work/CatalogueStatements.h"
 
-#if __has_include("ui/PanelBaslik.h")
-#include "ui/PanelBaslik.h"
-#define ZERKON_HAS_PANEL_BASLIK 1
-constexpr int kHelpMargin = TPanelBaslik::CollapsedWidth;
-#else
-constexpr int kHelpMargin = 33;
-#endif
 
 #include <QAction>
 #include <QCheckBox>
@@ -120,7 +114,7 @@ void TFrmIslemTanit::buildForm()
 {
     auto *outer = new QVBoxLayout(this);
     // The collapsed help panel lies over the left edge.
-    outer->setContentsMargins(kHelpMargin, 2, 4, 4);
+    outer->setContentsMargins(TPanelBaslik::CollapsedWidth, 2, 4, 4);
     outer->setSpacing(2);
 
     auto *top = new QHBoxLayout;
@@ -273,9 +267,7 @@ void TFrmIslemTanit::buildList()
 
 void TFrmIslemTanit::buildHelpPanel()
 {
-#ifdef ZERKON_HAS_PANEL_BASLIK
-    PanelBaslik = new TPanelBaslik(this, QStringLiteral("İşlem Tanıt"), 300);
-#endif
+    PanelBaslik = new TPanelBaslik(this, QStringLiteral("Yapılan İşlem (Parça-Hizmet)"), 300);
 }
 
 void TFrmIslemTanit::wireHandlers()
@@ -310,16 +302,13 @@ void TFrmIslemTanit::wireHandlers()
 
 void TFrmIslemTanit::FormCreate()
 {
-#ifdef ZERKON_HAS_PANEL_BASLIK
-    // The workshop's title style and caption alignment, then the help texts
-    // of this screen (the host has set its form name before creating it).
+    // The workshop's title style and caption alignment (as the main window
+    // derives it at login), then the help texts of this screen (the host has
+    // set its form name before creating it).
     PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
                                 yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 0));
     Frame::lookupHelp();
     PanelBaslik->FillFromHelp();
-#else
-    Frame::lookupHelp();
-#endif
     BtnIslemGetirClick();
 }
 

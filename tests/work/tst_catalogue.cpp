@@ -6,6 +6,7 @@
 
 #include "card/CardFixture.h"
 
+#include "ui/PanelBaslik.h"
 #include "work/UIslemTanit.h"
 
 #include <QAction>
@@ -669,7 +670,15 @@ private slots:
         QTest::mouseClick(f.w->Btn_T_Islem, Qt::LeftButton);
         QVERIFY(FrmIslemTanit);
         QCOMPARE(UYGULAMA_ICI.T_FORM_ADI, QStringLiteral("Yapılan İşlem (Parça-Hizmet)"));
-        QVERIFY(UYGULAMA_ICI.T_FORM_WIDTH > 0);
+        TPanelBaslik *panel = FrmIslemTanit->PanelBaslik;
+        QCOMPARE(panel->objectName(), QStringLiteral("PanelBaslik"));
+        QCOMPARE(panel->Caption(), QStringLiteral("Yapılan İşlem (Parça-Hizmet)"));
+        QCOMPARE(panel->LblFormBaslik->text(), QStringLiteral("Yapılan İşlem (Parça-Hizmet)"));
+        QCOMPARE(panel->OpenWidth(), 300);
+        QVERIFY(panel->LblFormAciklama->text().contains(QStringLiteral("Sık kullandığınız işlem ve parçaları")));
+        QCOMPARE(panel->LblFormAltAciklama->text(), QStringLiteral("<i>Destek: destek@zerkon.test</i>"));
+        // Centred title from the demo workshop's alignment word.
+        QCOMPARE(int(panel->CaptionAlignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
         QVERIFY(FrmIslemTanit->Grid_IslemListesi->model()->rowCount() > 0);
     }
 };
