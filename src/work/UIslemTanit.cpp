@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -362,13 +363,8 @@ void TFrmIslemTanit::resetForm()
 
 void TFrmIslemTanit::loadList()
 {
-    const bool wasLoading = m_loading;
-    m_loading = true;
-    struct Restore {
-        bool &flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{m_loading, wasLoading};
+    // Placing the grid below must not start a second load from inside.
+    const QScopedValueRollback<bool> guard(m_loading, true);
 
     TUniQuery *q = FrmData->UniMusteri;
     q->Close();

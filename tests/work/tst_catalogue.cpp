@@ -335,6 +335,7 @@ private slots:
         fixture();
         MainWindowFixture f;
         TFrmIslemTanit *s = openCatalogue(f);
+        const QSize window = f.w->size();
         selectEntry(s, 2);
         s->P_Düzelt->trigger();
         QCOMPARE(s->E_IslemFiyat->text(), QStringLiteral("1.250,50"));
@@ -355,8 +356,10 @@ private slots:
         QVERIFY(s->PanelDuzelt->isVisible());
         QCOMPARE(s->LblDuzelt->text(), QStringLiteral(" İşlem Düzenleniyor."));
         QCOMPARE(f.w->focusWidget(), s->E_IslemFiyat);
-        // The banner does not widen the form.
+        // The banner widens neither the form nor the window.
+        QCoreApplication::processEvents();
         QCOMPARE(s->sGroupBox1->width(), 400);
+        QCOMPARE(f.w->size(), window);
     }
 
     // The switch handler runs on every programmatic change, even one that
