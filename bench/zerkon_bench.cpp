@@ -1,7 +1,7 @@
 // Benchmark of the daily road on a database at service scale (bench/generate.sh):
 // signs one workshop in, offscreen, and drives the program's own handlers —
 // quick search, opening the card, selecting a vehicle, the account statement,
-// saving a visit and a payment, the recent list — many times over varying
+// saving a visit and a payment, the catalogue list, the recent list — many times over varying
 // customers. Prints, per action, the statements the query objects sent and
 // the median and 95th percentile of the wall time:
 //
@@ -22,6 +22,7 @@
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/Config.h"
+#include "work/UIslemTanit.h"
 #include "data/System.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -391,6 +392,16 @@ int main(int argc, char **argv)
                      },
                      "save_payment", [&] { FrmAra->BtnOdemeKaydetClick(); });
              expectWarning("save_payment", QStringLiteral("Ödeme Kaydedildi."));
+         }},
+        {"catalogue_list", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         if (!FrmIslemTanit)
+                             w->ShowChildScreen(QStringLiteral("FrmIslemTanit"));
+                     },
+                     "catalogue_list", [&] { FrmIslemTanit->BtnIslemGetirClick(); });
+             if (FrmData->UniMusteri->RecordCount() == 0)
+                 fail(QStringLiteral("the catalogue is empty"));
          }},
         // Last, so that the card openings above have added to the history it
         // reads, as a day's work does.

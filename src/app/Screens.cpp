@@ -2,8 +2,10 @@
 
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
+#include "work/UIslemTanit.h"
 
 void registerBuiltInScreens()
 {
     registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); });
+    registerScreen(QStringLiteral("FrmIslemTanit"), [](QWidget *owner) { return new TFrmIslemTanit(owner); });
 }
