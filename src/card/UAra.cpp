@@ -76,6 +76,11 @@ TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
     PanelHesap->setVisible(false);
     main->addWidget(right, 1);
 
+    // Labels that show the customer's data show it as typed, never as markup.
+    for (QLabel *l : {LblMusteriAd, LblTel, LblTell, LblMail, LblNot, LblAracVarNot, LblAracVarModel,
+                      lblYapilanIslemlerBaslik, LblToplamTutar, Hesap_Borc, Hesap_Odenen, Hesap_Kalan})
+        l->setTextFormat(Qt::PlainText);
+
     wireCard();
     wireVisits();
     wireOperations();
@@ -279,6 +284,12 @@ void TFrmAra::resizeEvent(QResizeEvent *e)
     // account grid is the one the card reloads on resize.
     if (PanelHesap->isVisibleTo(this) && !m_loadingAccount)
         BtnHesapHareketiClick();
+}
+
+void TFrmAra::ReceiveCustomer(const QString &name, int musteriId)
+{
+    LblMusteriAd->setText(name);
+    E_SeciliMusteriID->setText(QString::number(musteriId));
 }
 
 void TFrmAra::FormClose()

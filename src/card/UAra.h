@@ -105,6 +105,11 @@ public:
     // Column sizing scratch values of the card's grids.
     int grid_ilk = 0, grid_son = 0, grid_hesapla = 0;
 
+    // Hand-over from the screen that opens the card: the customer's name and
+    // identifier into the card's own label and hidden field. The sender then
+    // runs BtnAracGosterClick to load the card.
+    void ReceiveCustomer(const QString &name, int musteriId);
+
     // Handlers whose names carry a Turkish letter; plain methods, because the
     // meta-object compiler reads identifiers as ASCII only.
     void BtnBakımGetirClick();

@@ -271,8 +271,8 @@ void TFrmAnaForm::BtnSonucGonderClick()
     if (!FrmAra)
         return;
 
-    FrmAra->LblMusteriAd->setText(ara->FieldByName(QStringLiteral("T_ADI")).AsString());
-    FrmAra->E_SeciliMusteriID->setText(QString::number(ara->FieldByName(QStringLiteral("T_MUSTERIID")).AsInteger()));
+    FrmAra->ReceiveCustomer(ara->FieldByName(QStringLiteral("T_ADI")).AsString(),
+                            ara->FieldByName(QStringLiteral("T_MUSTERIID")).AsInteger());
     E_Ara->clear();
 
     TUniQuery *q = FrmData->UniGonder;

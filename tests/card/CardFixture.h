@@ -52,8 +52,7 @@ inline TFrmAra *openCard(MainWindowFixture &f, int musteriId, const QString &nam
     f.w->ShowChildScreen(QStringLiteral("FrmAra"));
     TFrmAra *card = FrmAra;
     ZT_REQUIRE(card);
-    card->LblMusteriAd->setText(name);
-    card->E_SeciliMusteriID->setText(QString::number(musteriId));
+    card->ReceiveCustomer(name, musteriId);
     card->BtnAracGosterClick();
     return card;
 }
