@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QPointer>
 
@@ -134,7 +135,8 @@ static void keepCase(QLineEdit *edit, QString (*convert)(const QString &))
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, convert](const QString &t) {
         const QString c = convert(t);
         if (c != t) {
-            const int pos = edit->cursorPosition();
+            // The caret stays behind the same character when a mapping drops one.
+            const int pos = convert(t.left(edit->cursorPosition())).size();
             const QSignalBlocker block(edit);
             edit->setText(c);
             edit->setCursorPosition(qMin(pos, c.size()));
@@ -144,8 +146,58 @@ static void keepCase(QLineEdit *edit, QString (*convert)(const QString &))
 
 void setCharCaseUpper(QLineEdit *edit) { keepCase(edit, &turkishUpper); }
 
-static QString asciiLower(const QString &s) { return s.toLower(); }
-void setCharCaseLower(QLineEdit *edit) { keepCase(edit, &asciiLower); }
+QString plainLower(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            out += QChar(char16_t(u + (u'a' - u'A')));
+        else if (u == u'İ')
+            out += QChar(u'i');
+        else if (u == 0x0307 && !out.isEmpty() && (out.back() == QChar(u'i') || out.back() == QChar(u'j')))
+            continue;   // combining dot above on a letter that has its dot already
+        else
+            out += c.toLower();   // one-letter (simple) lower case
+    }
+    return out;
+}
+
+void setCharCaseLower(QLineEdit *edit) { keepCase(edit, &plainLower); }
+
+namespace {
+
+class EnterClicker : public QObject {
+public:
+    explicit EnterClicker(QAbstractButton *b) : QObject(b), m_button(b) {}
+    bool eventFilter(QObject *obj, QEvent *e) override
+    {
+        if (obj != m_button || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+            return false;
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke->key() != Qt::Key_Return && ke->key() != Qt::Key_Enter)
+            return false;
+        if (e->type() == QEvent::KeyPress && !ke->isAutoRepeat() && m_button->isEnabled())
+            m_button->click();
+        return true;
+    }
+
+private:
+    QAbstractButton *m_button;
+};
+
+} // namespace
+
+void enterClicks(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    for (QObject *c : button->children())
+        if (dynamic_cast<EnterClicker *>(c))
+            return;
+    button->installEventFilter(new EnterClicker(button));
+}
 
 int yaslaFromWord(const QString &word, int current)
 {

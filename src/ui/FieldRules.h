@@ -9,6 +9,7 @@
 
 class QWidget;
 class QLineEdit;
+class QAbstractButton;
 
 // Called for every typed character (Enter arrives as '\r'). Setting the key
 // to QChar() swallows it; replacing it types the replacement instead.
@@ -34,10 +35,24 @@ QString turkishLower(const QString &s);
 // start of the text or right after a blank.
 QChar wordCapital(const QLineEdit *edit, QChar key);
 
-// Fields whose typed text is turned to upper case (Turkish rules) or lower
-// case (as typed in e-mail addresses: plain ASCII rules, so "I" gives "i").
+// Lower case of e-mail addresses by plain rules: A-Z give a-z, "I" and "İ"
+// give "i", every other letter its own one-letter lower case. No combining
+// mark is ever added (the full Unicode lower case of "İ" is "i" followed by
+// a combining dot), and a combining dot above that follows an "i" or "j" is
+// dropped, so the text keeps one character per letter.
+QString plainLower(const QString &s);
+
+// Fields whose typed or pasted text is turned to upper case (Turkish rules)
+// or lower case (plainLower, as in e-mail addresses).
 void setCharCaseUpper(QLineEdit *edit);
 void setCharCaseLower(QLineEdit *edit);
+
+// Enter (Return or the keypad's Enter) on the focused button clicks it once,
+// as Space does; for buttons where an Enter chain ends. The key goes no
+// further (a dialog's default button is not clicked as well); a held key
+// does not click again. Use it instead of a key-press hook that clicks, not
+// together with one.
+void enterClicks(QAbstractButton *button);
 
 // Title alignment word of the workshop ("taLeftJustify", "taRightJustify",
 // "taCenter") to the three-valued alignment 0 left, 1 right, 2 centre;
