@@ -14,6 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
 #include "ui/MoneyEdit.h"
+#include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
 #include "ui/Widgets.h"
 
@@ -123,30 +124,9 @@ TFrmYapilanIslemler::~TFrmYapilanIslemler()
 void TFrmYapilanIslemler::buildLayout()
 {
     auto *root = new QHBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
+    // The help panel lies over the left edge; the layout keeps its strip free.
+    root->setContentsMargins(TPanelBaslik::CollapsedWidth, 0, 0, 0);
     root->setSpacing(0);
-
-    // Help panel at the left edge: collapsed to a strip, a click opens it.
-    PanelBaslik = named(new QFrame(this), "PanelBaslik");
-    PanelBaslik->setFrameShape(QFrame::StyledPanel);
-    PanelBaslik->setFixedWidth(33);
-    {
-        auto *l = new QVBoxLayout(PanelBaslik);
-        l->setContentsMargins(4, 4, 4, 4);
-        LblFormBaslik = named(new QLabel(PanelBaslik), "LblFormBaslik");
-        LblFormBaslik->setFont(tahoma(19, true));
-        LblFormAciklama = named(new QLabel(PanelBaslik), "LblFormAciklama");
-        LblFormAciklama->setWordWrap(true);
-        LblFormEgitim = named(new QLabel(PanelBaslik), "LblFormEgitim");
-        LblFormAltAciklama = named(new QLabel(PanelBaslik), "LblFormAltAciklama");
-        for (QLabel *lbl : {LblFormBaslik, LblFormAciklama, LblFormEgitim, LblFormAltAciklama}) {
-            lbl->setTextFormat(Qt::PlainText);
-            lbl->setVisible(false);
-            l->addWidget(lbl);
-        }
-        l->addStretch(1);
-    }
-    root->addWidget(PanelBaslik);
 
     auto *body = new QVBoxLayout;
     body->setContentsMargins(4, 2, 4, 0);
@@ -333,6 +313,8 @@ void TFrmYapilanIslemler::buildLayout()
     E_IslemID = Ui::hiddenEdit(sPanel17, "E_IslemID");
     BtnY_IslemGetir = Ui::hiddenButton(sPanel17, "BtnY_IslemGetir");
     BtnY_IslemEklenenGetir = Ui::hiddenButton(sPanel17, "BtnY_IslemEklenenGetir");
+
+    PanelBaslik = new TPanelBaslik(this, QStringLiteral("İşlem Ekle"), 500);
 }
 
 void TFrmYapilanIslemler::wireHandlers()
@@ -359,13 +341,6 @@ void TFrmYapilanIslemler::wireHandlers()
     connect(P_MiktarEkle, &QAction::triggered, this, &TFrmYapilanIslemler::P_MiktarEkleClick);
     connect(P_MiktarAzalt, &QAction::triggered, this, &TFrmYapilanIslemler::P_MiktarAzaltClick);
     connect(TimUyar, &QTimer::timeout, this, &TFrmYapilanIslemler::TimUyarTimer);
-    Ui::onClick(PanelBaslik, [this] {
-        const bool open = PanelBaslik->width() <= 33;
-        PanelBaslik->setFixedWidth(open ? 500 : 33);
-        for (QLabel *lbl : {LblFormBaslik, LblFormAciklama, LblFormEgitim, LblFormAltAciklama})
-            lbl->setVisible(open);
-    });
-
     // Key preview: Esc closes the window from whichever child has the focus.
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setObjectName(QStringLiteral("EscKapat"));
@@ -387,15 +362,12 @@ void TFrmYapilanIslemler::wireHandlers()
 
 void TFrmYapilanIslemler::FormCreate()
 {
-    applyTitlePanel(PanelBaslik, BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
-                    yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 2));
+    PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
+                                yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 0));
     // Fixed help texts: this window has no screen-help record.
-    PanelBaslik->setProperty("caption", QStringLiteral("İşlem Ekle"));
-    PanelBaslik->setProperty("openWidth", 500);
-    LblFormBaslik->setText(QStringLiteral("İşlem Ekle"));
-    LblFormAciklama->setText(QStringLiteral("Araca Yapılan işlemleri seçiniz. Yeni işlem tanıtmak için Tanımlama Menüsünden Yapılan İşlemler Ekranını Kullanınız."));
-    LblFormEgitim->clear();
-    LblFormAltAciklama->clear();
+    PanelBaslik->SetTexts(QStringLiteral("İşlem Ekle"),
+                          QStringLiteral("Araca Yapılan işlemleri seçiniz. Yeni işlem tanıtmak için Tanımlama Menüsünden Yapılan İşlemler Ekranını Kullanınız."),
+                          QString(), QString(), 500);
     BtnY_IslemGetirClick();
     BtnY_IslemEklenenGetirClick();
 }

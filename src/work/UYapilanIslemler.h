@@ -19,6 +19,7 @@ class QSpinBox;
 class QTimer;
 class QToolButton;
 class TDBGrid;
+class TPanelBaslik;
 struct VisitKey;
 
 class TFrmYapilanIslemler : public QDialog {
@@ -33,9 +34,8 @@ public:
     void ReceiveVisit(const QString &secilen, const QString &musteriId, const QString &aracId,
                       const QString &bakimId);
 
-    // ---- help panel
-    QFrame *PanelBaslik;
-    QLabel *LblFormBaslik, *LblFormAciklama, *LblFormEgitim, *LblFormAltAciklama;
+    // ---- help panel (over the left edge)
+    TPanelBaslik *PanelBaslik;
 
     QLabel *LblSecilen;
     QToolButton *BtnKapat;

@@ -7,6 +7,7 @@
 
 #include "card/CardFixture.h"
 
+#include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
 #include "work/UYapilanIslemler.h"
 
@@ -180,11 +181,14 @@ private slots:
             QCOMPARE(w->E_Y_MusteriID->text(), QStringLiteral("10"));
             QCOMPARE(w->E_Y_AracID->text(), QStringLiteral("101"));
             QCOMPARE(w->E_Y_BakimID->text(), QStringLiteral("2"));
-            QCOMPARE(w->LblFormBaslik->text(), QStringLiteral("İşlem Ekle"));
-            QCOMPARE(w->LblFormAciklama->text(),
+            TPanelBaslik *help = w->PanelBaslik;
+            QCOMPARE(help->Caption(), QStringLiteral("İşlem Ekle"));
+            QCOMPARE(help->LblFormBaslik->text(), QStringLiteral("İşlem Ekle"));
+            QCOMPARE(help->LblFormAciklama->text(),
                      QStringLiteral("Araca Yapılan işlemleri seçiniz. Yeni işlem tanıtmak için Tanımlama Menüsünden Yapılan İşlemler Ekranını Kullanınız."));
-            QCOMPARE(w->LblFormEgitim->text(), QString());
-            QCOMPARE(w->LblFormAltAciklama->text(), QString());
+            QCOMPARE(help->LblFormEgitim->text(), QString());
+            QCOMPARE(help->LblFormAltAciklama->text(), QString());
+            QCOMPARE(help->OpenWidth(), 500);
 
             // Catalogue: active entries of this workshop, favourite first,
             // only the name shown.
@@ -413,6 +417,31 @@ private slots:
         });
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(line(6), QStringLiteral("1|1|1|250.00|250.00||1|6|2|1"));
+    }
+
+    // Enter: quantity -> price -> add; the keys reach the fields through
+    // the real key events.
+    void enterChain()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        Seams::answer({Answer::Yes});
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            pick(w, Hidrolik);
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Miktar));
+            QTest::keyClick(w->E_Miktar, Qt::Key_Return);
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Tutar));
+            QCOMPARE(lines(), 6);
+            w->E_Tutar->selectAll();
+            QTest::keyClicks(w->E_Tutar, QStringLiteral("75"));
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("75,00"));
+            QTest::keyClick(w->E_Tutar, Qt::Key_Return);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Hidrolik Kaydedildi."));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(line(6), QStringLiteral("4|1|1|75.00|75.00||0|0|0|1"));
+        QVERIFY(boxes(Dialogs::Kind::Question).isEmpty());
     }
 
     void addRefusals()
