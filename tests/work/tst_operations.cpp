@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <climits>
@@ -237,6 +238,10 @@ private slots:
             // The customer's own material coloured (the workshop uses colours).
             QCOMPARE(g->RowFill(2), std::optional<QColor>(QColor(255, 255, 128)));
             QCOMPARE(g->RowFill(0), std::optional<QColor>());
+            // Without the workshop's colour setting nothing is coloured.
+            KULLANICIBILGI.RENK_KULLANILSINMI = 0;
+            QCOMPARE(g->RowFill(2), std::optional<QColor>());
+            KULLANICIBILGI.RENK_KULLANILSINMI = 1;
 
             // The entry row after the reset.
             QCOMPARE(w->duzenleniyor, 0);
@@ -269,6 +274,42 @@ private slots:
         Qt::WindowStates state;
         withWindow(card, [&](TFrmYapilanIslemler *w) { state = w->windowState(); });
         QVERIFY(state & Qt::WindowMaximized);
+    }
+
+    void verticalBars_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<bool>("catalogueBar");
+        QTest::addColumn<bool>("linesBar");
+        QTest::newRow("15 entries, 11 lines") << 15 << 11 << false << false;
+        QTest::newRow("16 entries, 12 lines") << 16 << 12 << true << true;
+    }
+    void verticalBars()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, lineCount);
+        QFETCH(bool, catalogueBar);
+        QFETCH(bool, linesBar);
+        fixture();
+        TestDb::exec(QStringLiteral("DELETE FROM AT_KART WHERE T_FIRMAID=1;\n"
+                                    "DELETE FROM AT_MUSTERI_ARAC_BAKIM_P WHERE T_FIRMAID=1"));
+        QStringList kart, satir;
+        for (int i = 1; i <= entries; ++i)
+            kart << QStringLiteral("(1,%1,'İşlem %1',10.00)").arg(i);
+        for (int i = 1; i <= lineCount; ++i)
+            satir << QStringLiteral("(1,10,101,2,%1,1,1,1,10.00,10.00)").arg(i);
+        TestDb::exec(QStringLiteral("INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_TUTAR) VALUES ") + kart.join(',') + QStringLiteral(";\n")
+                     + QStringLiteral("INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR) VALUES ")
+                     + satir.join(','));
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            QCOMPARE(w->GridIslem->VerticalBarVisible(), catalogueBar);
+            QCOMPARE(w->GridIslemSecili->VerticalBarVisible(), linesBar);
+            QVERIFY(!w->GridIslemSecili->horizontalScrollBar()->isVisible());
+        });
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void addLines_data()
