@@ -33,6 +33,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -247,7 +248,9 @@ void TFrmYapilanIslemler::buildLayout()
     fields->addWidget(S_MalzMusteriMiGetirdi);
     entry->addLayout(fields, 1);
     BtnEkle = named(new QToolButton(this), "BtnEkle");
-    BtnEkle->setText(QStringLiteral("✚"));
+    // A glyph, no caption.
+    BtnEkle->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BtnEkle->setIconSize(QSize(28, 28));
     BtnEkle->setAutoRaise(true);
     BtnEkle->setFixedSize(48, 40);
     entry->addWidget(BtnEkle);
