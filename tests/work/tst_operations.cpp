@@ -564,6 +564,11 @@ private slots:
         TFrmAra *card = open(f);
         withWindow(card, [&](TFrmYapilanIslemler *w) {
             TDBGrid *g = w->GridIslemSecili;
+            // A line loads with its own unit price, not the catalogue's.
+            g->SelectRow(rowOf(w, QStringLiteral("Yağ Değişimi")));
+            w->P_Duzelt->trigger();
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("200,00"));
+            QVERIFY(w->E_Tutar->isEnabled());
             g->SelectRow(rowOf(w, QStringLiteral("Balata")));
             w->P_Duzelt->trigger();
             QCOMPARE(w->duzenleniyor, 1);
@@ -576,7 +581,7 @@ private slots:
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Miktar));
             w->E_Miktar->setValue(4);
             w->E_Tutar->setText(QStringLiteral("15,00"));
-            w->E_Aciklama->setText(QStringLiteral("Ön ve arka"));
+            w->E_Aciklama->setText(QStringLiteral("Ön 've' arka"));
             // A click on another line between Düzelt and the add.
             clickCell(g, rowOf(w, QStringLiteral("Yağ Değişimi")), 1);
             pressEnter(w->E_Aciklama);
@@ -585,7 +590,7 @@ private slots:
             QCOMPARE(w->LblToplamTutar->text(), QStringLiteral("Toplam : 460,00"));
         });
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(line(3), QStringLiteral("3|4|1|15.00|60.00|Ön ve arka|1|1|3|1"));
+        QCOMPARE(line(3), QStringLiteral("3|4|1|15.00|60.00|Ön 've' arka|1|1|3|1"));
         QCOMPARE(line(1), QStringLiteral("1|2|1|200.00|400.00|Motor yağı|1|6|2|1"));
         QCOMPARE(lines(), 6);
     }
