@@ -469,19 +469,28 @@ private slots:
         TFrmAra *card = open(f);
         Seams::answer({Answer::Yes});
         withWindow(card, [&](TFrmYapilanIslemler *w) {
+            // A description typed first stays when the entry is picked.
+            w->E_Aciklama->setText(QStringLiteral("önce"));
             pick(w, Hidrolik);
+            QCOMPARE(w->E_Aciklama->text(), QStringLiteral("önce"));
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Miktar));
             QTest::keyClick(w->E_Miktar, Qt::Key_Return);
             QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Tutar));
             QCOMPARE(lines(), 6);
-            w->E_Tutar->selectAll();
+            // A pasted text that is no amount is reported on the main
+            // window's line when the field is left, and emptied.
+            w->E_Tutar->setText(QStringLiteral("12a"));
+            w->E_Aciklama->setFocus();
+            QCOMPARE(warning(f), QStringLiteral("12a Hatalı Para Formatı Tespit Edildi. "));
+            QCOMPARE(w->E_Tutar->text(), QString());
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Tutar));
             QTest::keyClicks(w->E_Tutar, QStringLiteral("75"));
             QCOMPARE(w->E_Tutar->text(), QStringLiteral("75,00"));
             QTest::keyClick(w->E_Tutar, Qt::Key_Return);
             QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Hidrolik Kaydedildi."));
         });
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(line(6), QStringLiteral("4|1|1|75.00|75.00||0|0|0|1"));
+        QCOMPARE(line(6), QStringLiteral("4|1|1|75.00|75.00|önce|0|0|0|1"));
         QVERIFY(boxes(Dialogs::Kind::Question).isEmpty());
     }
 
