@@ -28,15 +28,19 @@
 #include "ui/DataGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
+#include "work/UYapilanIslemler.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QSpinBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -213,6 +217,40 @@ void measure(Result &r, bool keep, const std::function<void()> &setup, const cha
     }
 }
 
+// Runs `setup` untimed and opens the performed-operations window through the
+// card's pencil (untimed: the window's own loads); then times `inWindow`,
+// run inside the window's modal loop, the window's closing and the card's
+// refresh that follows it.
+void measureInWindow(Result &r, bool keep, const std::function<void()> &setup, const char *name,
+                     const std::function<void(TFrmYapilanIslemler *)> &inWindow)
+{
+    runHandler(name, setup);
+    QCoreApplication::processEvents();
+    qint64 before = 0;
+    QElapsedTimer t;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        TFrmYapilanIslemler *win = FrmYapilanIslemler;
+        if (!win)
+            return;
+        opened = true;
+        QCoreApplication::processEvents();
+        before = TUniQuery::statementsSent();
+        t.start();
+        inWindow(win);
+        win->BtnKapatClick();
+    });
+    runHandler(name, [] { FrmAra->BtnIslemEkleClick(); });
+    QCoreApplication::processEvents();
+    const qint64 ns = t.nsecsElapsed();
+    if (!opened)
+        fail(QStringLiteral("%1: the performed-operations window did not open").arg(QLatin1String(name)));
+    if (keep) {
+        r.ms.push_back(double(ns) / 1e6);
+        r.statements.push_back(TUniQuery::statementsSent() - before);
+    }
+}
+
 // Sample values of the signed-in workshop, read through a scratch query
 // object before anything is timed.
 struct Samples {
@@ -313,6 +351,22 @@ int main(int argc, char **argv)
             fail(QStringLiteral("%1 did not succeed: %2").arg(QLatin1String(what), UYGULAMA_ICI.UYAR_MESAJ));
     };
 
+    // Opens a card whose selected visit belongs to the card's customer (and,
+    // when asked, has lines), so the pencil opens the window.
+    auto openEditableVisit = [&](bool withLines) {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            openCard(pick(s.activeVehicles));
+            if (FrmAra->E_BakimID->text().isEmpty())
+                continue;
+            if (FrmData->UniBakim->FieldByName(QStringLiteral("T_MUSTERIID")).AsString() != FrmAra->E_SeciliMusteriID->text())
+                continue;
+            if (withLines && FrmData->UniParca->RecordCount() == 0)
+                continue;
+            return;
+        }
+        fail(QStringLiteral("no card with an editable visit found"));
+    };
+
     struct Action {
         const char *name;
         std::function<void(Result &, bool)> run;
@@ -402,6 +456,37 @@ int main(int argc, char **argv)
                      "catalogue_list", [&] { FrmIslemTanit->BtnIslemGetirClick(); });
              if (FrmData->UniMusteri->RecordCount() == 0)
                  fail(QStringLiteral("the catalogue is empty"));
+         }},
+        {"add_line", [&](Result &r, bool keep) {
+             int row = 0;
+             measureInWindow(r, keep,
+                             [&] {
+                                 openEditableVisit(false);
+                                 row = int(rnd() % 40);
+                             },
+                             "add_line", [&](TFrmYapilanIslemler *win) {
+                                 row = std::min(row, FrmData->UniBos->RecordCount() - 1);
+                                 win->GridIslemCellClick(row, 1);
+                                 if (win->E_Tutar->text() == QLatin1String("0,00"))
+                                     win->E_Tutar->setText(QStringLiteral("125,50"));
+                                 win->E_Aciklama->setText(QStringLiteral("Ölçüm"));
+                                 win->BtnEkleClick();
+                                 if (!win->LblUyariIslemler->text().endsWith(QStringLiteral(" Kaydedildi.")))
+                                     fail(QStringLiteral("add_line did not succeed: %1").arg(win->LblUyariIslemler->text()));
+                             });
+         }},
+        {"edit_line", [&](Result &r, bool keep) {
+             measureInWindow(r, keep, [&] { openEditableVisit(true); },
+                             "edit_line", [&](TFrmYapilanIslemler *win) {
+                                 TUniQuery *lines = FrmData->UniBos2;
+                                 lines->SetRecNo(int(rnd() % unsigned(lines->RecordCount())));
+                                 win->P_DuzeltClick();
+                                 win->E_Miktar->setValue(1 + int(rnd() % 5));
+                                 win->E_Aciklama->setText(QStringLiteral("Düzeltme"));
+                                 win->BtnEkleClick();
+                                 if (!win->LblUyariIslemler->text().endsWith(QStringLiteral(" Güncellendi.")))
+                                     fail(QStringLiteral("edit_line did not succeed: %1").arg(win->LblUyariIslemler->text()));
+                             });
          }},
         // Last, so that the card openings above have added to the history it
         // reads, as a day's work does.

@@ -17,12 +17,16 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "work/UYapilanIslemler.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Card;
 
@@ -201,6 +205,20 @@ void TFrmAra::BtnIslemEkleClick()
         ShowWarning(QStringLiteral("Değişiklik yapamazsınız. (Araç devredildiğinden önceki müşterinin sadece bakımlarını görebilirsiniz.)"), 1);
         return;
     }
-    // The performed-operations window of the selected visit opens here; it
-    // is not part of the program yet.
+    {
+        // Freed when this block is left, also when a refresh below fails.
+        const std::unique_ptr<TFrmYapilanIslemler> window(new TFrmYapilanIslemler(this));
+        window->ReceiveVisit(LblAracVarModel->text() + QStringLiteral(" İçin Seçilen İşlemler"),
+                             E_SeciliMusteriID->text(), E_SeciliAracIDBakim->text(), E_BakimID->text());
+        QWidget *main = Frame::mainWindow();
+        window->setWindowState(main && main->isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
+        window->exec();
+    }
+    // The card follows the window's changes however it was closed (Esc
+    // closes a dialog without a close event, so this runs here and not in
+    // the window).
+    if (Page->currentWidget() == Tabhesap)
+        BtnHesapHareketiClick();
+    UYGULAMA_ICI.T_FORMISMI_S = QStringLiteral("FrmAra");
+    BtnYapilanIslemlerClick();
 }

@@ -8,8 +8,11 @@
 
 #include "ui/DateField.h"
 #include "ui/Skin.h"
+#include "work/UYapilanIslemler.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace CardTest;
 
@@ -324,9 +327,19 @@ private slots:
         QVERIFY(card->LblIslemYok->isVisible());
         QVERIFY(!g->isVisible());
         QCOMPARE(card->LblToplamTutar->text(), QStringLiteral("Toplam : 0,00 ₺"));
-        // The pencil on the customer's own visit raises no refusal.
+        // The pencil on the customer's own visit raises no refusal: it opens
+        // the performed-operations window for that visit (closed here from
+        // inside its modal loop).
         f.w->LblUyari->clear();
+        QString openedFor;
+        QTimer::singleShot(0, card, [&openedFor] {
+            if (TFrmYapilanIslemler *w = FrmYapilanIslemler) {
+                openedFor = w->E_Y_BakimID->text();
+                w->reject();
+            }
+        });
         QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
+        QCOMPARE(openedFor, QStringLiteral("1"));
         QCOMPARE(warning(f), QString());
     }
 };

@@ -1,0 +1,49 @@
+#pragma once
+// Statements of the performed-operations window, in one place. Each function
+// fills the given query object (statement and bound values); the handler
+// then opens or executes it. Every statement leads with the workshop.
+
+#include <QString>
+#include <QVariant>
+
+class TUniQuery;
+
+// The visit a window works on: identifiers as bound values (idParam of the
+// received texts).
+struct VisitKey {
+    QVariant musteri;
+    QVariant arac;
+    QVariant bakim;
+};
+
+// The workshop's active catalogue entries, favourites first, then by name.
+void operationsCatalogue(TUniQuery *q, int firmaId);
+
+// The visit's valid lines with warranty end dates, the visit's total and the
+// current catalogue values of each line's entry.
+void operationsLines(TUniQuery *q, int firmaId, const VisitKey &v);
+
+// Next line number of the visit (SIRAID, deleted lines counted) and whether
+// the entry is already on a valid line of it (ISLEM_SAY).
+void operationsLineNumber(TUniQuery *q, int firmaId, const VisitKey &v, int islemId);
+
+// A line to write. Amounts are exact decimal texts ("1234.50").
+struct VisitLine {
+    int islemId = 0;
+    int adet = 1;
+    int tur = 1;
+    QString birimFiyat;
+    QString tutar;
+    QString aciklama;
+    int garanti = 0;
+    int garantiSure = 0;
+    int garantiSureTur = 0;
+};
+
+void operationsInsert(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId);
+
+// Updates the line numbered siraId of the visit (still holding islemId).
+void operationsUpdate(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId);
+
+// Marks the line deleted.
+void operationsDelete(TUniQuery *q, int firmaId, const VisitKey &v, int siraId, int islemId);
