@@ -247,6 +247,12 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
     g->SetColumn(4, QStringLiteral("Plaka"), grid_hesapla + 170);
     g->HideColumn(5);
     g->HideColumn(6);
+    // The list sets its own vertical bar instead of keeping the one of the
+    // search shown before it. The panel has room for six rows under the
+    // title row, as for the search list, and this list holds up to nine: the
+    // bar comes with the seventh row, when there is something to scroll to,
+    // and a list that fits shows none.
+    ApplyVerticalBarRule(g, q->RecordCount(), 7);
     g->HideHorizontalBar();
 }
 

@@ -233,6 +233,46 @@ private slots:
         QCOMPARE(f.w->GridAraSonuc->VerticalBarVisible(), bar);
     }
 
+    // The recent list decides its own vertical bar by its own rows, whatever
+    // the search before it showed: the panel has room for six rows, so the
+    // bar comes with the seventh.
+    void recentListHasItsOwnVerticalBar_data()
+    {
+        QTest::addColumn<int>("searchRows");   // rows of the search shown first
+        QTest::addColumn<int>("recentRows");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("after a search with bar, 2 recent") << 7 << 2 << false;
+        QTest::newRow("after a search with bar, 6 recent") << 9 << 6 << false;
+        QTest::newRow("after a search without bar, 7 recent") << 2 << 7 << true;
+        QTest::newRow("after a search without bar, 9 recent") << 3 << 9 << true;
+        QTest::newRow("after a search with bar, 9 recent") << 8 << 9 << true;
+    }
+    void recentListHasItsOwnVerticalBar()
+    {
+        QFETCH(int, searchRows);
+        QFETCH(int, recentRows);
+        QFETCH(bool, bar);
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 100, "Filo Lojistik");
+        for (int i = 1; i <= searchRows; ++i)
+            vehicle(1, 100, i, QStringLiteral("34 FL %1").arg(i));
+        for (int i = 1; i <= recentRows; ++i) {
+            customer(1, i, QStringLiteral("Müşteri %1").arg(i));
+            TestDb::exec(QStringLiteral("INSERT INTO AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID) VALUES (1,%1)").arg(i));
+        }
+        search(f, "filo");
+        TDBGrid *g = f.w->GridAraSonuc;
+        QCOMPARE(g->model()->rowCount(), searchRows);
+        QCOMPARE(g->VerticalBarVisible(), searchRows >= 7);
+
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        QVERIFY(f.w->PanelSonuc->isVisible());
+        QCOMPARE(g->model()->rowCount(), recentRows);
+        QCOMPARE(g->VerticalBarVisible(), bar);
+        QCOMPARE(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
     // The typed text matches as written: pattern characters and quotes carry
     // no meaning of their own.
     void searchTextMatchesLiterally_data()
