@@ -14,12 +14,26 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 using Dialogs::Answer;
+
+namespace {
+// Moves a table out of the way for the life of the object, so the
+// statements that read it fail on the server.
+struct MissingTable {
+    explicit MissingTable(const QString &name) : name(name)
+    {
+        TestDb::exec(QStringLiteral("RENAME TABLE %1 TO %1_WEG").arg(name));
+    }
+    ~MissingTable() { TestDb::exec(QStringLiteral("RENAME TABLE %1_WEG TO %1").arg(name)); }
+    QString name;
+};
+} // namespace
 
 class TestLogin : public QObject {
     Q_OBJECT
@@ -351,22 +365,68 @@ private slots:
         QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
     }
 
-    void failingStatementShowsServerMessageAndKeepsRunning()
+    // A statement of the login fails, early (the login statement) or late
+    // (the announcement count, after the login controls were disabled): the
+    // server's message reaches the standard error box, the login panel stays
+    // with every control usable, and once the database is mended the same
+    // window signs in.
+    void failingStatementLeavesTheLoginReady_data()
     {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("records");   // login records written before the failure
+        QTest::newRow("login statement") << "AT_OPTIONS" << 0;
+        QTest::newRow("announcement count") << "AT_DUYURU" << 1;
+    }
+    void failingStatementLeavesTheLoginReady()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, records);
         addWorkshop(1, "a@b.c", "p");
         options();
-        options("V07-22.07.08");   // two active option rows: the scalar sub-select fails
+        MainWindowFixture f;
+        {
+            const MissingTable missing(table);
+            f.signIn("a@b.c", "p");
+            QCOMPARE(Dialogs::shown().size(), 1);
+            QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Error);
+            QVERIFY2(Dialogs::shown()[0].text.contains(table, Qt::CaseInsensitive), qPrintable(Dialogs::shown()[0].text));
+            QVERIFY(f.w->PLogin->isVisible());
+            QVERIFY(!f.w->MainMenu->isVisible());
+            for (QWidget *c : QList<QWidget *>{f.w->ELoginMailAdresi, f.w->ELoginSifre, f.w->BtnLoginGiris,
+                                               f.w->BtnLoginSifremiUnuttum, f.w->BtnLoginYeniKayit})
+                QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+            QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), records);
+        }
+        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QVERIFY(f.w->MainMenu->isVisible());
+        QVERIFY(!f.w->PLogin->isVisible());
+        QVERIFY(!f.w->BtnLoginGiris->isEnabled());
+    }
+
+    // The login record carries the machine's network address, not the
+    // loopback address its name resolves to on many machines.
+    void loginRecordCarriesTheNetworkAddress()
+    {
+        QStringList own;
+        for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+            const auto fl = i.flags();
+            if ((fl & QNetworkInterface::IsLoopBack) || !(fl & QNetworkInterface::IsUp) || !(fl & QNetworkInterface::IsRunning))
+                continue;
+            for (const QNetworkAddressEntry &e : i.addressEntries())
+                if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                    own << e.ip().toString();
+        }
+        if (own.isEmpty())
+            QSKIP("this machine has no network address besides loopback");
+        addWorkshop(1, "a@b.c", "p");
+        options();
         MainWindowFixture f;
         f.signIn("a@b.c", "p");
-        QCOMPARE(Dialogs::shown().size(), 1);
-        QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Error);
-        QVERIFY2(Dialogs::shown()[0].text.contains("more than 1 row"), qPrintable(Dialogs::shown()[0].text));
-        QVERIFY(f.w->PLogin->isVisible());
-        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 0);
-        // once the data is mended the same window signs in
-        TestDb::exec("UPDATE AT_OPTIONS SET T_AKTIF = 0 LIMIT 1");
-        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
         QVERIFY(f.w->MainMenu->isVisible());
+        const QString ip = TestDb::scalar("SELECT T_MACHINE_IP FROM AT_FIRMA_GIRIS").toString();
+        QVERIFY2(own.contains(ip), qPrintable(ip + " not in " + own.join(',')));
+        QCOMPARE(KULLANICIBILGI.PC_IP, ip);
     }
 };
 
