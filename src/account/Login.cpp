@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -54,6 +55,33 @@ QString connectFailureLine(ConnectFailure why)
         return QStringLiteral("- Veritabanına bağlanılamadı.");
     }
 }
+
+// Gives the controls the enabled state they had when it was made, unless
+// dismissed: on every way out of a handler that did not finish, exceptions
+// included.
+class EnabledStateGuard {
+public:
+    explicit EnabledStateGuard(std::initializer_list<QWidget *> controls)
+    {
+        for (QWidget *w : controls)
+            m_states.append({QPointer<QWidget>(w), w->isEnabled()});
+    }
+    ~EnabledStateGuard()
+    {
+        if (!m_armed)
+            return;
+        for (const auto &[w, enabled] : m_states)
+            if (w)
+                w->setEnabled(enabled);
+    }
+    void dismiss() { m_armed = false; }
+    EnabledStateGuard(const EnabledStateGuard &) = delete;
+    EnabledStateGuard &operator=(const EnabledStateGuard &) = delete;
+
+private:
+    QList<std::pair<QPointer<QWidget>, bool>> m_states;
+    bool m_armed = true;
+};
 
 int nextLoginRecordId()
 {
@@ -243,6 +271,11 @@ void TFrmAnaForm::BtnLoginGirisClick()
 
     yasla = yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, yasla);
 
+    // A statement failing from here on leaves through the standard error
+    // box; the login controls are then given back, so the user can try again
+    // instead of facing a panel where nothing can be clicked.
+    EnabledStateGuard loginControls({ELoginMailAdresi, ELoginSifre, BtnLoginGiris,
+                                     BtnLoginSifremiUnuttum, BtnLoginYeniKayit});
     ELoginMailAdresi->setEnabled(false);
     ELoginSifre->setEnabled(false);
     BtnLoginGiris->setEnabled(false);
@@ -282,6 +315,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     LblUyari->setVisible(true);
     TimPing->start();
     setWindowTitle(KULLANICIBILGI.FIRMAADI);
+    loginControls.dismiss();
 }
 
 void TFrmAnaForm::BtnLoginSifremiUnuttumClick()
