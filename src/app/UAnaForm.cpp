@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -261,7 +262,10 @@ void TFrmAnaForm::resizeEvent(QResizeEvent *e)
 
 bool TFrmAnaForm::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == E_Ara && e->type() == QEvent::MouseButtonPress)
+    // A click into the search box empties it; the other buttons (the right
+    // one opens the edit menu) leave the typed text alone.
+    if (obj == E_Ara && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
         E_AraClick();
     if (obj == BtnDuyuru && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
         placeBadge();
