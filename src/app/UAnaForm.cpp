@@ -91,6 +91,10 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     LblUyari->setFixedHeight(24);
     LblUyari->setAlignment(Qt::AlignCenter);
     LblUyari->setFont(tahoma(19, true));
+    // The warning line spans the window whatever it says: a long warning (a
+    // no-match warning repeats the whole search text) is cut at the edges
+    // instead of asking the window for its width.
+    LblUyari->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setSkin(LblUyari, QStringLiteral("TRANSPARENT"));
     root->addWidget(LblUyari);
 
