@@ -1,6 +1,7 @@
 #include "app/UAnaForm.h"
 
 #include "app/Application.h"
+#include "account/LoginStatements.h"
 #include "data/Gerekli.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
@@ -343,14 +344,7 @@ void TFrmAnaForm::FormClose()
     try {
         if (InternetVarMi() && ConnectDB()) {
             TUniQuery *q = FrmData->UniGonder;
-            q->Clear();
-            q->Add(QStringLiteral("update AT_FIRMA_GIRIS set T_CIKIS = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )"));
-            if (KULLANICIBILGI.AKTIF == 0)
-                q->Add(QStringLiteral(", t_HATA = 1"));
-            q->Add(QStringLiteral("where T_SIRA = :GIRISID"));
-            q->Add(QStringLiteral("and  T_FIRMA_ID = :FIRMAID"));
-            q->ParamByName(QStringLiteral("GIRISID"), KULLANICIBILGI.GIRISID);
-            q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+            LoginStatements::signOut(q, KULLANICIBILGI.GIRISID, KULLANICIBILGI.FIRMAID, KULLANICIBILGI.AKTIF == 0);
             q->ExecSQL();
         }
     } catch (const std::exception &ex) {

@@ -8,6 +8,8 @@
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/UData.h"
+#include "data/System.h"
+#include "account/LoginStatements.h"
 #include "ui/Skin.h"
 
 #include <QDir>
@@ -363,6 +365,62 @@ private slots:
         QVERIFY(f.w->PLogin->isVisible());
         QCOMPARE(f.w->MemoLines(), QStringList{QStringLiteral("- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.")});
         QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
+    }
+
+    // The sign-in and sign-out statements fill any query object from typed
+    // values, one clean line per line of the statement.
+    void statementsFillAnyQueryObject()
+    {
+        addWorkshop(4, "a@b.c", "p", 0);
+        options();
+        MainWindowFixture f;
+        QVERIFY(ConnectDB());
+        TUniQuery q("statements", TFrmData::ConnectionName);
+        QStringList lines;
+
+        const QString digest = QString::fromLatin1(QCryptographicHash::hash("p", QCryptographicHash::Md5).toHex());
+        LoginStatements::account(&q, "a@b.c", digest);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_FIRMAID").AsInteger(), 4);
+        QCOMPARE(q.FieldByName("KUL_GIRISID").AsInteger(), 1);
+        QCOMPARE(q.FieldByName("VERSIYONBOYUT").AsString(), QStringLiteral("12 MB"));
+        LoginStatements::account(&q, "a@b.c", "x");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 0);
+
+        for (int sira : {1, 2}) {
+            LoginStatements::loginRecord(&q, sira, 4, "pc", "10.1.2.3", "V07");
+            lines << q.SQL;
+            q.ExecSQL();
+        }
+        LoginStatements::nextLoginRecordId(&q);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.FieldByName("KUL_GIRISID").AsInteger(), 3);
+
+        LoginStatements::signOut(&q, 1, 4, true);
+        lines << q.SQL;
+        q.ExecSQL();
+        LoginStatements::signOut(&q, 2, 4, false);
+        q.ExecSQL();
+        const auto rec = TestDb::rows("SELECT T_SIRA, T_HATA, T_CIKIS IS NOT NULL, T_MACHINE_IP FROM AT_FIRMA_GIRIS ORDER BY T_SIRA");
+        QCOMPARE(rec.size(), 2);
+        QCOMPARE(rec[0][1].toInt(), 1);
+        QCOMPARE(rec[1][1].toInt(), 0);
+        QCOMPARE(rec[0][2].toInt(), 1);
+        QCOMPARE(rec[1][2].toInt(), 1);
+        QCOMPARE(rec[1][3].toString(), QStringLiteral("10.1.2.3"));
+
+        TestDb::exec("INSERT INTO AT_DUYURU (T_DUYURU_ID,T_KONU,T_METIN,T_AKTIF,T_FIRMAID) VALUES (1,'k','m',1,4),(2,'k','m',1,5)");
+        LoginStatements::unreadAnnouncements(&q, 4);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.FieldByName("SAY").AsInteger(), 1);
+
+        for (const QString &line : lines)
+            QVERIFY2(!line.isEmpty() && line.trimmed() == line, qPrintable("[" + line + "]"));
     }
 
     // A statement of the login fails, early (the login statement) or late

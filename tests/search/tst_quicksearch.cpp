@@ -9,6 +9,7 @@
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/UData.h"
+#include "search/SearchStatements.h"
 #include "ui/DataGrid.h"
 #include "ui/Skin.h"
 
@@ -271,6 +272,45 @@ private slots:
         QCOMPARE(g->model()->rowCount(), recentRows);
         QCOMPARE(g->VerticalBarVisible(), bar);
         QCOMPARE(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // The statements of the search area fill any query object from typed
+    // values; the handlers send exactly what they build, one clean line per
+    // line of the statement.
+    void statementsFillAnyQueryObject()
+    {
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 5, "Ahmet Yılmaz");
+        vehicle(1, 5, 1, "34 ABC 12");
+        customer(2, 6, "Başka Firma");
+        vehicle(2, 6, 1, "34 ABC 12");
+        TUniQuery q("statements", TFrmData::ConnectionName);
+
+        SearchStatements::quickSearch(&q, 1, "34abc12");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_ADI").AsString(), QStringLiteral("Ahmet Yılmaz"));
+        QCOMPARE(q.FieldCount(), 9);
+        search(f, "34abc12");
+        QVERIFY(FrmAra);
+        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
+
+        SearchStatements::recordOpening(&q, 1, 5);
+        q.ExecSQL();
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_FIRMAID = 1 AND T_MUSTERIID = 5").toInt(), 2);
+        QCOMPARE(FrmData->UniGonder->SQL, q.SQL);
+
+        SearchStatements::recentList(&q, 1);
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_MUSTERIID").AsInteger(), 5);
+        QCOMPARE(q.FieldCount(), 7);
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
+
+        for (const QString &line : q.SQL)
+            QVERIFY2(!line.isEmpty() && line.trimmed() == line, qPrintable("[" + line + "]"));
     }
 
     // The typed text matches as written: pattern characters and quotes carry
