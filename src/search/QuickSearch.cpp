@@ -113,6 +113,28 @@ void bindResultGrid(TDBGrid *grid)
     });
 }
 
+// Columns of the search result, by position in its SELECT list: name,
+// phone, customer note, plate and vehicle note shown; the identifier, second
+// phone, address and status hidden. The panel has room for six rows under
+// the title row: the vertical bar comes with the seventh.
+static const GridLayout SearchResultLayout{651, 4, 7, {
+    {1, QStringLiteral("Adı"), 142},
+    {2, QStringLiteral("Tel"), 130},
+    {5, QStringLiteral("Müşteri Not"), 130},
+    {6, QStringLiteral("Plaka"), 90},
+    {7, QStringLiteral("Araç Not"), 130},
+}};
+
+// Columns of the recent list: name and plate shown; identifiers, visit date
+// and status hidden. The list sets its own vertical bar instead of keeping
+// the one of the search shown before it; with room for six rows and up to
+// nine in the list, the bar comes with the seventh row, when there is
+// something to scroll to, and a list that fits shows none.
+static const GridLayout RecentListLayout{651, 5, 7, {
+    {3, QStringLiteral("Adı"), 450},
+    {4, QStringLiteral("Plaka"), 170},
+}};
+
 } // namespace
 
 void TFrmAnaForm::E_AraClick() { E_Ara->clear(); }
@@ -151,30 +173,19 @@ void TFrmAnaForm::BtnMusteriAraMenuClick()
         return;
     }
 
-    showResultPanel(4);
-    TDBGrid *g = GridAraSonuc;
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("Adı"), grid_hesapla + 142);
-    g->SetColumn(2, QStringLiteral("Tel"), grid_hesapla + 130);
-    g->HideColumn(3);
-    g->HideColumn(4);
-    g->SetColumn(5, QStringLiteral("Müşteri Not"), grid_hesapla + 130);
-    g->SetColumn(6, QStringLiteral("Plaka"), grid_hesapla + 90);
-    g->SetColumn(7, QStringLiteral("Araç Not"), grid_hesapla + 130);
-    g->HideColumn(8);
-    ApplyVerticalBarRule(g, rows, 7);
-    g->HideHorizontalBar();
+    showResultPanel(SearchResultLayout);
 }
 
-// Shows the result panel over the hosting area and computes the column
-// width share of its grid (both lists use grid_ilk 651).
-void TFrmAnaForm::showResultPanel(int divisorOffset)
+// Shows the result panel over the hosting area and lays its grid out from
+// the list's table; grid_ilk, grid_son and grid_hesapla keep the values of
+// the width rule.
+void TFrmAnaForm::showResultPanel(const GridLayout &layout)
 {
     PanelSonuc->setVisible(true);
     PanelSonuc->raise();
-    grid_ilk = 651;
+    grid_ilk = layout.ilk;
     grid_son = GridAraSonuc->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, GridAraSonuc->ColumnCount(), divisorOffset);
+    grid_hesapla = ApplyGridLayout(GridAraSonuc, layout);
 }
 
 void TFrmAnaForm::BtnSonBakilanAracClick()
@@ -192,22 +203,7 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
         return;
     }
 
-    showResultPanel(5);
-    TDBGrid *g = GridAraSonuc;
-    g->HideColumn(0);
-    g->HideColumn(1);
-    g->HideColumn(2);
-    g->SetColumn(3, QStringLiteral("Adı"), grid_hesapla + 450);
-    g->SetColumn(4, QStringLiteral("Plaka"), grid_hesapla + 170);
-    g->HideColumn(5);
-    g->HideColumn(6);
-    // The list sets its own vertical bar instead of keeping the one of the
-    // search shown before it. The panel has room for six rows under the
-    // title row, as for the search list, and this list holds up to nine: the
-    // bar comes with the seventh row, when there is something to scroll to,
-    // and a list that fits shows none.
-    ApplyVerticalBarRule(g, q->RecordCount(), 7);
-    g->HideHorizontalBar();
+    showResultPanel(RecentListLayout);
 }
 
 void TFrmAnaForm::GridAraSonucCellClick(int row, int)
