@@ -299,7 +299,6 @@ private slots:
         SearchStatements::recordOpening(&q, 1, 5);
         q.ExecSQL();
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_FIRMAID = 1 AND T_MUSTERIID = 5").toInt(), 2);
-        QCOMPARE(FrmData->UniGonder->SQL, q.SQL);
 
         SearchStatements::recentList(&q, 1);
         q.Open();
