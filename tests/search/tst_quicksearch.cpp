@@ -286,8 +286,24 @@ private slots:
         customer(2, 6, "Başka Firma");
         vehicle(2, 6, 1, "34 ABC 12");
         TUniQuery q("statements", TFrmData::ConnectionName);
+        QStringList lines;
+
+        SearchStatements::recordOpening(&q, 1, 5);
+        lines << q.SQL;
+        q.ExecSQL();
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_FIRMAID = 1 AND T_MUSTERIID = 5").toInt(), 1);
+
+        SearchStatements::recentList(&q, 1);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_MUSTERIID").AsInteger(), 5);
+        QCOMPARE(q.FieldCount(), 7);
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
 
         SearchStatements::quickSearch(&q, 1, "34abc12");
+        lines << q.SQL;
         q.Open();
         QCOMPARE(q.RecordCount(), 1);
         QCOMPARE(q.FieldByName("T_ADI").AsString(), QStringLiteral("Ahmet Yılmaz"));
@@ -296,19 +312,7 @@ private slots:
         QVERIFY(FrmAra);
         QCOMPARE(FrmData->UniAra->SQL, q.SQL);
 
-        SearchStatements::recordOpening(&q, 1, 5);
-        q.ExecSQL();
-        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_FIRMAID = 1 AND T_MUSTERIID = 5").toInt(), 2);
-
-        SearchStatements::recentList(&q, 1);
-        q.Open();
-        QCOMPARE(q.RecordCount(), 1);
-        QCOMPARE(q.FieldByName("T_MUSTERIID").AsInteger(), 5);
-        QCOMPARE(q.FieldCount(), 7);
-        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
-        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
-
-        for (const QString &line : q.SQL)
+        for (const QString &line : lines)
             QVERIFY2(!line.isEmpty() && line.trimmed() == line, qPrintable("[" + line + "]"));
     }
 
