@@ -34,9 +34,6 @@ void TFrmAnaForm::buildSearchTab()
     E_Ara->setAlignment(Qt::AlignCenter);
     E_Ara->setFont(tahoma(32));
     E_Ara->setMinimumWidth(420);
-    // The box takes the room the tab gives it and never asks for more: its
-    // size follows the layout, not the length of what is typed.
-    E_Ara->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     E_Ara->setStyleSheet(QStringLiteral("color: black;"));
     lbl->setBuddy(E_Ara);
     BtnMusteriAraMenu = named(new QToolButton(TabAra), "BtnMusteriAraMenu");
