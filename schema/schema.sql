@@ -77,15 +77,22 @@ CREATE TABLE AT_FIRMA_GIRIS (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
--- Service-wide settings. The program reads the one row with T_AKTIF = 1.
+-- Service-wide settings. The program reads the one row with T_AKTIF = 1;
+-- every sign-in reads it with scalar sub-selects, so a second active row
+-- would make every sign-in fail. T_AKTIF_TEK is 1 on the active row and NULL
+-- on every other, and its unique key lets only one row be active (NULLs do
+-- not collide). Publishing a version: switch the old row off, then the new
+-- one on.
 CREATE TABLE AT_OPTIONS (
   T_OPTIONSID       INT           NOT NULL AUTO_INCREMENT,
   T_VERSIYON        VARCHAR(30)   NULL DEFAULT '',
   T_VERSIYON_BOYUT  VARCHAR(30)   NULL DEFAULT '',
   T_VERSIYON_NOT    VARCHAR(2000) NULL DEFAULT '',
   T_AKTIF           INT           NOT NULL DEFAULT 1,
+  T_AKTIF_TEK       TINYINT       AS (IF(T_AKTIF = 1, 1, NULL)) PERSISTENT,
   PRIMARY KEY (T_OPTIONSID),
-  KEY IX_OPTIONS_AKTIF (T_AKTIF)
+  KEY IX_OPTIONS_AKTIF (T_AKTIF),
+  UNIQUE KEY UX_OPTIONS_TEK_AKTIF (T_AKTIF_TEK)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------

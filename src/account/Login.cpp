@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "data/Gerekli.h"
 #include "app/UAnaForm.h"
+#include "account/LoginStatements.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/System.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -55,11 +57,37 @@ QString connectFailureLine(ConnectFailure why)
     }
 }
 
+// Gives the controls the enabled state they had when it was made, unless
+// dismissed: on every way out of a handler that did not finish, exceptions
+// included.
+class EnabledStateGuard {
+public:
+    explicit EnabledStateGuard(std::initializer_list<QWidget *> controls)
+    {
+        for (QWidget *w : controls)
+            m_states.append({QPointer<QWidget>(w), w->isEnabled()});
+    }
+    ~EnabledStateGuard()
+    {
+        if (!m_armed)
+            return;
+        for (const auto &[w, enabled] : m_states)
+            if (w)
+                w->setEnabled(enabled);
+    }
+    void dismiss() { m_armed = false; }
+    EnabledStateGuard(const EnabledStateGuard &) = delete;
+    EnabledStateGuard &operator=(const EnabledStateGuard &) = delete;
+
+private:
+    QList<std::pair<QPointer<QWidget>, bool>> m_states;
+    bool m_armed = true;
+};
+
 int nextLoginRecordId()
 {
     TUniQuery *q = FrmData->UniBosta;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT NVL(MAX(FG.T_SIRA),0)+1 KUL_GIRISID FROM AT_FIRMA_GIRIS FG"));
+    LoginStatements::nextLoginRecordId(q);
     q->Open();
     return q->FieldByName(QStringLiteral("KUL_GIRISID")).AsInteger();
 }
@@ -162,21 +190,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     }
 
     TUniQuery *q = FrmData->UniBosta;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT"));
-    q->Add(QStringLiteral("F.T_FIRMAID,F.T_ADI,F.T_AKTIF,F.T_TEL,F.T_TELII,F.T_ADRES,F.T_MAIL,F.T_SIFRE,F.T_RENK_KULLANILSINMI"));
-    q->Add(QStringLiteral(",F.T_RENK_ODEME,F.T_RENK_MUSTERIGETIRDI,F.T_BASLIK_TEMA,F.T_BASLIK_YASLA,F.T_UYARI_SURESI"));
-    // The first sign-in of an empty table gets record number 1.
-    q->Add(QStringLiteral(",(SELECT NVL(MAX(FG.T_SIRA),0)+1 FROM AT_FIRMA_GIRIS FG) KUL_GIRISID"));
-    q->Add(QStringLiteral(",(SELECT O.T_VERSIYON FROM AT_OPTIONS O WHERE O.T_AKTIF = 1) VERSIYON"));
-    q->Add(QStringLiteral(",(SELECT O.T_VERSIYON_BOYUT FROM AT_OPTIONS O WHERE O.T_AKTIF = 1) VERSIYONBOYUT"));
-    q->Add(QStringLiteral(",(SELECT O.T_VERSIYON_NOT FROM AT_OPTIONS O WHERE O.T_AKTIF = 1) VERSIYONNOT"));
-    q->Add(QStringLiteral(",T_FIRMAADI"));
-    q->Add(QStringLiteral("FROM AT_FIRMA F"));
-    q->Add(QStringLiteral("WHERE F.T_MAIL = :MAIL"));
-    q->Add(QStringLiteral("and F.T_SIFRE = :SIFRE"));
-    q->ParamByName(QStringLiteral("MAIL"), ELoginMailAdresi->text());
-    q->ParamByName(QStringLiteral("SIFRE"), passwordDigest(ELoginSifre->text()));
+    LoginStatements::account(q, ELoginMailAdresi->text(), passwordDigest(ELoginSifre->text()));
     q->Open();
 
     if (q->RecordCount() == 0) {
@@ -215,14 +229,8 @@ void TFrmAnaForm::BtnLoginGirisClick()
                 KULLANICIBILGI.GIRISID = nextLoginRecordId();
             first = false;
             TUniQuery *g = FrmData->UniGonder;
-            g->Clear();
-            g->Add(QStringLiteral("Insert into AT_FIRMA_GIRIS (T_SIRA,T_FIRMA_ID,T_MACHINE_NAME,T_MACHINE_IP,T_VERSIYON)"));
-            g->Add(QStringLiteral("values(:SIRA,:FIRMAID,:MAKINEADI,:MAKINEIP,:VERSIYON )"));
-            g->ParamByName(QStringLiteral("SIRA"), KULLANICIBILGI.GIRISID);
-            g->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-            g->ParamByName(QStringLiteral("MAKINEADI"), KULLANICIBILGI.PC_NAME);
-            g->ParamByName(QStringLiteral("MAKINEIP"), KULLANICIBILGI.PC_IP);
-            g->ParamByName(QStringLiteral("VERSIYON"), PanelVersiyon->text());
+            LoginStatements::loginRecord(g, KULLANICIBILGI.GIRISID, KULLANICIBILGI.FIRMAID, KULLANICIBILGI.PC_NAME,
+                                         KULLANICIBILGI.PC_IP, PanelVersiyon->text());
             g->ExecSQL();
         });
     }
@@ -243,6 +251,11 @@ void TFrmAnaForm::BtnLoginGirisClick()
 
     yasla = yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, yasla);
 
+    // A statement failing from here on leaves through the standard error
+    // box; the login controls are then given back, so the user can try again
+    // instead of facing a panel where nothing can be clicked.
+    EnabledStateGuard loginControls({ELoginMailAdresi, ELoginSifre, BtnLoginGiris,
+                                     BtnLoginSifremiUnuttum, BtnLoginYeniKayit});
     ELoginMailAdresi->setEnabled(false);
     ELoginSifre->setEnabled(false);
     BtnLoginGiris->setEnabled(false);
@@ -256,22 +269,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     MemoInsert(QStringLiteral("- Firmanın Yetkileri Kontrol Ediliyor."));
     Wait::ms(1000);
 
-    q->Clear();
-    q->Add(QStringLiteral("SELECT COUNT(*) SAY  FROM"));
-    q->Add(QStringLiteral("(SELECT ZKV.*"));
-    q->Add(QStringLiteral(",CASE WHEN ZKV.OKUDUMU = 0 AND DATE_FORMAT(CURDATE(),'%Y.%m.%d') <= BOSGECERLILIKTAR  THEN 1"));
-    q->Add(QStringLiteral("WHEN ZKV.OKUDUMU = 1 THEN 1 ELSE 0 END DURUM"));
-    q->Add(QStringLiteral("FROM (SELECT CASE WHEN U.T_DUYURU_ID IS NULL THEN 0 ELSE 1 END OKUDUMU,"));
-    q->Add(QStringLiteral("D.T_DUYURU_ID,D.T_KONU,D.T_METIN,D.T_GECERLILIKTAR GECERLILIKTAR,"));
-    q->Add(QStringLiteral("CASE WHEN D.T_GECERLILIKTAR IS NULL THEN DATE_FORMAT(CURDATE(),'%Y.%m.%d')"));
-    q->Add(QStringLiteral("ELSE  DATE_FORMAT(D.T_GECERLILIKTAR,'%Y.%m.%d') END BOSGECERLILIKTAR"));
-    q->Add(QStringLiteral("FROM AT_DUYURU D"));
-    q->Add(QStringLiteral("LEFT JOIN AT_DUYURU_FIRMA U ON U.T_DUYURU_ID = D.T_DUYURU_ID AND U.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("WHERE D.T_AKTIF = 1"));
-    q->Add(QStringLiteral("AND (D.T_FIRMAID = 0 or D.T_FIRMAID = :FIRMAID)) ZKV ) ZKVSON"));
-    q->Add(QStringLiteral("WHERE ZKVSON.DURUM = 1"));
-    q->Add(QStringLiteral("AND ZKVSON.OKUDUMU = 0"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    LoginStatements::unreadAnnouncements(q, KULLANICIBILGI.FIRMAID);
     q->Open();
     BadgeDuyuru->setText(QString::number(q->FieldByName("SAY").AsInteger()));
     BadgeDuyuru->adjustSize();
@@ -282,6 +280,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     LblUyari->setVisible(true);
     TimPing->start();
     setWindowTitle(KULLANICIBILGI.FIRMAADI);
+    loginControls.dismiss();
 }
 
 void TFrmAnaForm::BtnLoginSifremiUnuttumClick()

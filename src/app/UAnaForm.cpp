@@ -1,6 +1,7 @@
 #include "app/UAnaForm.h"
 
 #include "app/Application.h"
+#include "account/LoginStatements.h"
 #include "data/Gerekli.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
@@ -25,6 +26,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -90,6 +92,10 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     LblUyari->setFixedHeight(24);
     LblUyari->setAlignment(Qt::AlignCenter);
     LblUyari->setFont(tahoma(19, true));
+    // The warning line spans the window whatever it says: a long warning (a
+    // no-match warning repeats the whole search text) is cut at the edges
+    // instead of asking the window for its width.
+    LblUyari->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     setSkin(LblUyari, QStringLiteral("TRANSPARENT"));
     root->addWidget(LblUyari);
 
@@ -262,7 +268,10 @@ void TFrmAnaForm::resizeEvent(QResizeEvent *e)
 
 bool TFrmAnaForm::eventFilter(QObject *obj, QEvent *e)
 {
-    if (obj == E_Ara && e->type() == QEvent::MouseButtonPress)
+    // A click into the search box empties it; the other buttons (the right
+    // one opens the edit menu) leave the typed text alone.
+    if (obj == E_Ara && e->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)
         E_AraClick();
     if (obj == BtnDuyuru && (e->type() == QEvent::Resize || e->type() == QEvent::Show))
         placeBadge();
@@ -336,14 +345,7 @@ void TFrmAnaForm::FormClose()
     try {
         if (InternetVarMi() && ConnectDB()) {
             TUniQuery *q = FrmData->UniGonder;
-            q->Clear();
-            q->Add(QStringLiteral("update AT_FIRMA_GIRIS set T_CIKIS = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )"));
-            if (KULLANICIBILGI.AKTIF == 0)
-                q->Add(QStringLiteral(", t_HATA = 1"));
-            q->Add(QStringLiteral("where T_SIRA = :GIRISID"));
-            q->Add(QStringLiteral("and  T_FIRMA_ID = :FIRMAID"));
-            q->ParamByName(QStringLiteral("GIRISID"), KULLANICIBILGI.GIRISID);
-            q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+            LoginStatements::signOut(q, KULLANICIBILGI.GIRISID, KULLANICIBILGI.FIRMAID, KULLANICIBILGI.AKTIF == 0);
             q->ExecSQL();
         }
     } catch (const std::exception &ex) {

@@ -18,6 +18,7 @@ class QFrame;
 class QTimer;
 class QCheckBox;
 class TDBGrid;
+struct GridLayout;
 
 // Creates a hostable child screen; the factory receives the parent-to-be.
 using ScreenFactory = std::function<QWidget *(QWidget *owner)>;
@@ -141,7 +142,7 @@ private:
     void buildResultPanel();
     void buildStatusBar();
     void placeResultPanel();
-    void showResultPanel(int divisorOffset);
+    void showResultPanel(const GridLayout &layout);
     void placeBadge();
     QWidget *m_lastPage = nullptr;
     bool m_closing = false;

@@ -43,6 +43,23 @@ QString ComputerName()
 
 uint32_t GetIPAddress()
 {
+    // The machine's own network address: the first IPv4 address of an
+    // interface that is up and running and not the loopback. The host name
+    // resolves to 127.0.0.1 on many machines, which says nothing about the
+    // workstation, so the name is asked only when no interface has one.
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto f = i.flags();
+        if ((f & QNetworkInterface::IsLoopBack) || !(f & QNetworkInterface::IsUp)
+            || !(f & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry &e : i.addressEntries()) {
+            const QHostAddress a = e.ip();
+            if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
+                return a.toIPv4Address();
+        }
+    }
+    // The old rule: the local host name resolved to its first IPv4 address;
+    // 7.0.0.1 when it cannot be resolved.
     const QHostInfo info = QHostInfo::fromName(QHostInfo::localHostName());
     for (const QHostAddress &a : info.addresses()) {
         if (a.protocol() == QAbstractSocket::IPv4Protocol)

@@ -16,8 +16,9 @@ QString lastConnectError();
 
 // This machine's name.
 QString ComputerName();
-// The local host name resolved to its first IPv4 address, in host byte
-// order; 7.0.0.1 when the name cannot be resolved.
+// The first IPv4 address of an up, running, non-loopback interface, in host
+// byte order. Without one, the old rule: the local host name resolved to its
+// first IPv4 address; 7.0.0.1 when the name cannot be resolved.
 uint32_t GetIPAddress();
 // That address as four dotted decimal numbers, most significant byte first.
 QString GetIPAddressAsString();

@@ -4,6 +4,7 @@
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/UData.h"
+#include "search/SearchStatements.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
 #include "ui/Skin.h"
@@ -109,6 +110,28 @@ void bindResultGrid(TDBGrid *grid)
     });
 }
 
+// Columns of the search result, by position in its SELECT list: name,
+// phone, customer note, plate and vehicle note shown; the identifier, second
+// phone, address and status hidden. The panel has room for six rows under
+// the title row: the vertical bar comes with the seventh.
+static const GridLayout SearchResultLayout{651, 4, 7, {
+    {1, QStringLiteral("Adı"), 142},
+    {2, QStringLiteral("Tel"), 130},
+    {5, QStringLiteral("Müşteri Not"), 130},
+    {6, QStringLiteral("Plaka"), 90},
+    {7, QStringLiteral("Araç Not"), 130},
+}};
+
+// Columns of the recent list: name and plate shown; identifiers, visit date
+// and status hidden. The list sets its own vertical bar instead of keeping
+// the one of the search shown before it; with room for six rows and up to
+// nine in the list, the bar comes with the seventh row, when there is
+// something to scroll to, and a list that fits shows none.
+static const GridLayout RecentListLayout{651, 5, 7, {
+    {3, QStringLiteral("Adı"), 450},
+    {4, QStringLiteral("Plaka"), 170},
+}};
+
 } // namespace
 
 void TFrmAnaForm::E_AraClick() { E_Ara->clear(); }
@@ -130,36 +153,7 @@ void TFrmAnaForm::BtnMusteriAraMenuClick()
 
     bindResultGrid(GridAraSonuc);
     TUniQuery *q = FrmData->UniAra;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT"));
-    q->Add(QStringLiteral("M.T_MUSTERIID,"));
-    q->Add(QStringLiteral("M.T_ADI,"));
-    q->Add(QStringLiteral("M.T_TEL,"));
-    q->Add(QStringLiteral("M.T_TELII,"));
-    q->Add(QStringLiteral("M.T_ADRES,"));
-    q->Add(QStringLiteral("M.T_NOT,"));
-    q->Add(QStringLiteral("MA.T_PLAKA,"));
-    q->Add(QStringLiteral("MA.T_ARACNOT,MA.T_AKTIF"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI M"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC MA ON MA.T_FIRMAID = M.T_FIRMAID"));
-    q->Add(QStringLiteral("AND MA.T_MUSTERIID = M.T_MUSTERIID and MA.T_AKTIF IN (0,1)"));
-    q->Add(QStringLiteral("WHERE M.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND ("));
-    // The typed text matches literally: "%", "_" and "\" are escaped and the
-    // text is bound, never spliced.
-    q->Add(QStringLiteral("M.T_ADI LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR M.T_ADRES LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR M.T_NOT LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR MA.T_PLAKA LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR MA.T_SASENO LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR REPLACE(MA.T_PLAKA,' ','') LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR MA.T_ARACNOT LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral("OR REPLACE(REPLACE(REPLACE(M.T_TEL,'(',''),')',''),'-','') LIKE CONCAT('%', :ARA, '%')"));
-    q->Add(QStringLiteral(")"));
-    q->Add(QStringLiteral("AND M.T_AKTIF IN (0,1)"));
-    q->Add(QStringLiteral("order by M.T_ADI,MA.T_PLAKA"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("ARA"), likeEscape(text));
+    SearchStatements::quickSearch(q, KULLANICIBILGI.FIRMAID, text);
     q->Open();
 
     const int rows = q->RecordCount();
@@ -176,30 +170,19 @@ void TFrmAnaForm::BtnMusteriAraMenuClick()
         return;
     }
 
-    showResultPanel(4);
-    TDBGrid *g = GridAraSonuc;
-    g->HideColumn(0);
-    g->SetColumn(1, QStringLiteral("Adı"), grid_hesapla + 142);
-    g->SetColumn(2, QStringLiteral("Tel"), grid_hesapla + 130);
-    g->HideColumn(3);
-    g->HideColumn(4);
-    g->SetColumn(5, QStringLiteral("Müşteri Not"), grid_hesapla + 130);
-    g->SetColumn(6, QStringLiteral("Plaka"), grid_hesapla + 90);
-    g->SetColumn(7, QStringLiteral("Araç Not"), grid_hesapla + 130);
-    g->HideColumn(8);
-    ApplyVerticalBarRule(g, rows, 7);
-    g->HideHorizontalBar();
+    showResultPanel(SearchResultLayout);
 }
 
-// Shows the result panel over the hosting area and computes the column
-// width share of its grid (both lists use grid_ilk 651).
-void TFrmAnaForm::showResultPanel(int divisorOffset)
+// Shows the result panel over the hosting area and lays its grid out from
+// the list's table; grid_ilk, grid_son and grid_hesapla keep the values of
+// the width rule.
+void TFrmAnaForm::showResultPanel(const GridLayout &layout)
 {
     PanelSonuc->setVisible(true);
     PanelSonuc->raise();
-    grid_ilk = 651;
+    grid_ilk = layout.ilk;
     grid_son = GridAraSonuc->width();
-    grid_hesapla = GridHesapla(grid_ilk, grid_son, GridAraSonuc->ColumnCount(), divisorOffset);
+    grid_hesapla = ApplyGridLayout(GridAraSonuc, layout);
 }
 
 void TFrmAnaForm::BtnSonBakilanAracClick()
@@ -208,28 +191,7 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
 
     bindResultGrid(GridAraSonuc);
     TUniQuery *q = FrmData->UniAra;
-    q->Clear();
-    // The nine most recently opened distinct (customer, vehicle, visit)
-    // entries, each at its latest opening. Grouping the workshop's history
-    // first lets the server pick the nine before joining, instead of joining
-    // and de-duplicating the whole, ever-growing history on every click.
-    q->Add(QStringLiteral("SELECT BAK.T_MUSTERIID,BAK.T_ARACID,BAK.T_BAKIMID ,MUS.T_ADI,MAR.T_PLAKA,MBAK.T_TARIH BAKIM_TAR,MAR.T_AKTIF"));
-    q->Add(QStringLiteral("FROM (SELECT S.T_FIRMAID,S.T_MUSTERIID,S.T_ARACID,S.T_BAKIMID,MAX(S.T_CREATETAR) T_CREATETAR"));
-    q->Add(QStringLiteral("FROM AT_SON_BAKILAN S"));
-    q->Add(QStringLiteral("WHERE S.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("GROUP BY S.T_FIRMAID,S.T_MUSTERIID,S.T_ARACID,S.T_BAKIMID"));
-    q->Add(QStringLiteral("ORDER BY T_CREATETAR DESC LIMIT 9) BAK"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI MUS ON MUS.T_FIRMAID = BAK.T_FIRMAID"));
-    q->Add(QStringLiteral("AND MUS.T_MUSTERIID = BAK.T_MUSTERIID"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC MAR ON MUS.T_FIRMAID = MAR.T_FIRMAID"));
-    q->Add(QStringLiteral("AND MUS.T_MUSTERIID = MAR.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND MAR.T_ARACID = BAK.T_ARACID"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC_BAKIM MBAK ON MBAK.T_FIRMAID = MAR.T_FIRMAID"));
-    q->Add(QStringLiteral("AND MAR.T_MUSTERIID = MBAK.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND MAR.T_ARACID = MBAK.T_ARACID"));
-    q->Add(QStringLiteral("AND MBAK.T_BAKIMID = BAK.T_BAKIMID"));
-    q->Add(QStringLiteral("ORDER BY BAK.T_CREATETAR DESC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    SearchStatements::recentList(q, KULLANICIBILGI.FIRMAID);
     q->Open();
 
     if (q->RecordCount() == 0) {
@@ -238,16 +200,7 @@ void TFrmAnaForm::BtnSonBakilanAracClick()
         return;
     }
 
-    showResultPanel(5);
-    TDBGrid *g = GridAraSonuc;
-    g->HideColumn(0);
-    g->HideColumn(1);
-    g->HideColumn(2);
-    g->SetColumn(3, QStringLiteral("Adı"), grid_hesapla + 450);
-    g->SetColumn(4, QStringLiteral("Plaka"), grid_hesapla + 170);
-    g->HideColumn(5);
-    g->HideColumn(6);
-    g->HideHorizontalBar();
+    showResultPanel(RecentListLayout);
 }
 
 void TFrmAnaForm::GridAraSonucCellClick(int row, int)
@@ -276,11 +229,7 @@ void TFrmAnaForm::BtnSonucGonderClick()
     E_Ara->clear();
 
     TUniQuery *q = FrmData->UniGonder;
-    q->Clear();
-    q->Add(QStringLiteral("Insert into AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID)"));
-    q->Add(QStringLiteral("values(:FIRMAID,:MUSTERIID)"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), FrmAra->E_SeciliMusteriID->text().toInt());
+    SearchStatements::recordOpening(q, KULLANICIBILGI.FIRMAID, FrmAra->E_SeciliMusteriID->text().toInt());
     q->ExecSQL();
 
     FrmAra->BtnAracGosterClick();

@@ -8,18 +8,34 @@
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/UData.h"
+#include "data/System.h"
+#include "account/LoginStatements.h"
 #include "ui/Skin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkInterface>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 using Dialogs::Answer;
+
+namespace {
+// Moves a table out of the way for the life of the object, so the
+// statements that read it fail on the server.
+struct MissingTable {
+    explicit MissingTable(const QString &name) : name(name)
+    {
+        TestDb::exec(QStringLiteral("RENAME TABLE %1 TO %1_WEG").arg(name));
+    }
+    ~MissingTable() { TestDb::exec(QStringLiteral("RENAME TABLE %1_WEG TO %1").arg(name)); }
+    QString name;
+};
+} // namespace
 
 class TestLogin : public QObject {
     Q_OBJECT
@@ -351,22 +367,124 @@ private slots:
         QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
     }
 
-    void failingStatementShowsServerMessageAndKeepsRunning()
+    // The sign-in and sign-out statements fill any query object from typed
+    // values, one clean line per line of the statement.
+    void statementsFillAnyQueryObject()
     {
+        addWorkshop(4, "a@b.c", "p", 0);
+        options();
+        MainWindowFixture f;
+        QVERIFY(ConnectDB());
+        TUniQuery q("statements", TFrmData::ConnectionName);
+        QStringList lines;
+
+        const QString digest = QString::fromLatin1(QCryptographicHash::hash("p", QCryptographicHash::Md5).toHex());
+        LoginStatements::account(&q, "a@b.c", digest);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_FIRMAID").AsInteger(), 4);
+        QCOMPARE(q.FieldByName("KUL_GIRISID").AsInteger(), 1);
+        QCOMPARE(q.FieldByName("VERSIYONBOYUT").AsString(), QStringLiteral("12 MB"));
+        LoginStatements::account(&q, "a@b.c", "x");
+        q.Open();
+        QCOMPARE(q.RecordCount(), 0);
+
+        for (int sira : {1, 2}) {
+            LoginStatements::loginRecord(&q, sira, 4, "pc", "10.1.2.3", "V07");
+            lines << q.SQL;
+            q.ExecSQL();
+        }
+        LoginStatements::nextLoginRecordId(&q);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.FieldByName("KUL_GIRISID").AsInteger(), 3);
+
+        LoginStatements::signOut(&q, 1, 4, true);
+        lines << q.SQL;
+        q.ExecSQL();
+        LoginStatements::signOut(&q, 2, 4, false);
+        q.ExecSQL();
+        const auto rec = TestDb::rows("SELECT T_SIRA, T_HATA, T_CIKIS IS NOT NULL, T_MACHINE_IP FROM AT_FIRMA_GIRIS ORDER BY T_SIRA");
+        QCOMPARE(rec.size(), 2);
+        QCOMPARE(rec[0][1].toInt(), 1);
+        QCOMPARE(rec[1][1].toInt(), 0);
+        QCOMPARE(rec[0][2].toInt(), 1);
+        QCOMPARE(rec[1][2].toInt(), 1);
+        QCOMPARE(rec[1][3].toString(), QStringLiteral("10.1.2.3"));
+
+        TestDb::exec("INSERT INTO AT_DUYURU (T_DUYURU_ID,T_KONU,T_METIN,T_AKTIF,T_FIRMAID) VALUES (1,'k','m',1,4),(2,'k','m',1,5)");
+        LoginStatements::unreadAnnouncements(&q, 4);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.FieldByName("SAY").AsInteger(), 1);
+
+        for (const QString &line : lines)
+            QVERIFY2(!line.isEmpty() && line.trimmed() == line, qPrintable("[" + line + "]"));
+    }
+
+    // A statement of the login fails, early (the login statement) or late
+    // (the announcement count, after the login controls were disabled): the
+    // server's message reaches the standard error box, the login panel stays
+    // with every control usable, and once the database is mended the same
+    // window signs in.
+    void failingStatementLeavesTheLoginReady_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("records");   // login records written before the failure
+        QTest::newRow("login statement") << "AT_OPTIONS" << 0;
+        QTest::newRow("announcement count") << "AT_DUYURU" << 1;
+    }
+    void failingStatementLeavesTheLoginReady()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, records);
         addWorkshop(1, "a@b.c", "p");
         options();
-        options("V07-22.07.08");   // two active option rows: the scalar sub-select fails
+        MainWindowFixture f;
+        {
+            const MissingTable missing(table);
+            f.signIn("a@b.c", "p");
+            QCOMPARE(Dialogs::shown().size(), 1);
+            QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Error);
+            QVERIFY2(Dialogs::shown()[0].text.contains(table, Qt::CaseInsensitive), qPrintable(Dialogs::shown()[0].text));
+            QVERIFY(f.w->PLogin->isVisible());
+            QVERIFY(!f.w->MainMenu->isVisible());
+            for (QWidget *c : QList<QWidget *>{f.w->ELoginMailAdresi, f.w->ELoginSifre, f.w->BtnLoginGiris,
+                                               f.w->BtnLoginSifremiUnuttum, f.w->BtnLoginYeniKayit})
+                QVERIFY2(c->isEnabled(), qPrintable(c->objectName()));
+            QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), records);
+        }
+        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QVERIFY(f.w->MainMenu->isVisible());
+        QVERIFY(!f.w->PLogin->isVisible());
+        QVERIFY(!f.w->BtnLoginGiris->isEnabled());
+    }
+
+    // The login record carries the machine's network address, not the
+    // loopback address its name resolves to on many machines.
+    void loginRecordCarriesTheNetworkAddress()
+    {
+        QStringList own;
+        for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+            const auto fl = i.flags();
+            if ((fl & QNetworkInterface::IsLoopBack) || !(fl & QNetworkInterface::IsUp) || !(fl & QNetworkInterface::IsRunning))
+                continue;
+            for (const QNetworkAddressEntry &e : i.addressEntries())
+                if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
+                    own << e.ip().toString();
+        }
+        if (own.isEmpty())
+            QSKIP("this machine has no network address besides loopback");
+        addWorkshop(1, "a@b.c", "p");
+        options();
         MainWindowFixture f;
         f.signIn("a@b.c", "p");
-        QCOMPARE(Dialogs::shown().size(), 1);
-        QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Error);
-        QVERIFY2(Dialogs::shown()[0].text.contains("more than 1 row"), qPrintable(Dialogs::shown()[0].text));
-        QVERIFY(f.w->PLogin->isVisible());
-        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 0);
-        // once the data is mended the same window signs in
-        TestDb::exec("UPDATE AT_OPTIONS SET T_AKTIF = 0 LIMIT 1");
-        QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
         QVERIFY(f.w->MainMenu->isVisible());
+        const QString ip = TestDb::scalar("SELECT T_MACHINE_IP FROM AT_FIRMA_GIRIS").toString();
+        QVERIFY2(own.contains(ip), qPrintable(ip + " not in " + own.join(',')));
+        QCOMPARE(KULLANICIBILGI.PC_IP, ip);
     }
 };
 

@@ -7,8 +7,12 @@
 #include "app/UAnaForm.h"
 #include "data/UData.h"
 #include "data/Query.h"
+#include "ui/Frame.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -147,6 +151,90 @@ private slots:
         QCOMPARE(TUniQuery::statementsSent(), before);
         QCOMPARE(UYGULAMA_ICI.T_FORMISMI_S, QString());
         QVERIFY(Dialogs::shown().isEmpty());
+    }
+
+    // Only a left click into the search box empties it; other buttons (the
+    // right one opens the edit menu) leave the typed text alone.
+    void onlyALeftClickEmptiesTheSearchBox_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("left") << int(Qt::LeftButton) << true;
+        QTest::newRow("right") << int(Qt::RightButton) << false;
+        QTest::newRow("middle") << int(Qt::MiddleButton) << false;
+    }
+    void onlyALeftClickEmptiesTheSearchBox()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, emptied);
+        MainWindowFixture f;
+        signedIn(f);
+        f.w->E_Ara->setText("34 ABC 12");
+        // The press goes straight to the box: a right press through the
+        // window system would also open the (modal) edit menu.
+        const QPointF at(5, 5);
+        const auto b = Qt::MouseButton(button);
+        QMouseEvent press(QEvent::MouseButtonPress, at, f.w->E_Ara->mapToGlobal(at), b, b, Qt::NoModifier);
+        QApplication::sendEvent(f.w->E_Ara, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, f.w->E_Ara->mapToGlobal(at), b, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(f.w->E_Ara, &release);
+        QCOMPARE(f.w->E_Ara->text(), emptied ? QString() : QStringLiteral("34 ABC 12"));
+    }
+
+    // No text in a field or on the warning line changes the window's size:
+    // a long search text (which also comes back in the no-match warning), a
+    // long warning of a screen, a long line in the login messages.
+    void longTextsKeepTheWindowSize_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("length");
+        QTest::newRow("typed search, no match") << 0 << 113;
+        QTest::newRow("long search text, no match") << 1 << 10000;
+        QTest::newRow("long search text, not searched") << 2 << 10000;
+        QTest::newRow("long warning") << 3 << 10000;
+        QTest::newRow("long login message") << 4 << 10000;
+    }
+    void longTextsKeepTheWindowSize()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, length);
+        MainWindowFixture f;
+        if (kind != 4)
+            signedIn(f);
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        const QSize before = f.w->size();
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += QChar(u'A' + i % 26);
+        switch (kind) {
+        case 0:
+            f.w->E_Ara->setFocus();
+            typeText(f.w->E_Ara, text);
+            pressEnter(f.w->E_Ara);
+            QVERIFY(f.w->LblUyari->text().contains(f.w->E_Ara->text()));
+            break;
+        case 1:
+            f.w->E_Ara->setText(text);
+            pressEnter(f.w->E_Ara);
+            QVERIFY(f.w->LblUyari->text().contains(text));
+            break;
+        case 2:
+            f.w->E_Ara->setText(text);
+            break;
+        case 3:
+            ShowWarning(text, 1);
+            QCOMPARE(f.w->LblUyari->text(), text);
+            break;
+        case 4:
+            f.w->MemoLogin->setVisible(true);
+            f.w->MemoInsert(text);
+            break;
+        }
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        QCOMPARE(f.w->size(), before);
+        QVERIFY2(f.w->minimumSizeHint().width() <= before.width(), qPrintable(QString::number(f.w->minimumSizeHint().width())));
     }
 
     void clockTicksAfterLogin()

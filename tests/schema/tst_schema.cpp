@@ -75,6 +75,32 @@ private slots:
         client("DROP DATABASE IF EXISTS `system`; DROP USER IF EXISTS 'zerkon_t'@'localhost'; DROP USER IF EXISTS 'zerkon_t'@'%'");
     }
 
+    // Every login reads "the" active settings row with scalar sub-selects; a
+    // second active row would make every login fail, so the table refuses it.
+    void optionsKeepAtMostOneActiveRow()
+    {
+        TestDb::reset();
+        QSqlQuery q(QSqlDatabase::database("zerkon_tests"));
+        auto run = [&q](const QString &sql) {
+            const bool ok = q.exec(sql);
+            return ok ? 0 : q.lastError().nativeErrorCode().toInt();
+        };
+        QCOMPARE(run("INSERT INTO AT_OPTIONS (T_VERSIYON,T_AKTIF) VALUES ('V1',1)"), 0);
+        // any number of inactive rows, with any other mark
+        QCOMPARE(run("INSERT INTO AT_OPTIONS (T_VERSIYON,T_AKTIF) VALUES ('V0',0),('V0b',0),('V2',2)"), 0);
+        // a second active row: refused when added and when switched on
+        QCOMPARE(run("INSERT INTO AT_OPTIONS (T_VERSIYON,T_AKTIF) VALUES ('V3',1)"), 1062);
+        QCOMPARE(run("UPDATE AT_OPTIONS SET T_AKTIF = 1 WHERE T_VERSIYON = 'V0'"), 1062);
+        QCOMPARE(run("UPDATE AT_OPTIONS SET T_AKTIF = 1"), 1062);
+        QCOMPARE(TestDb::scalar("SELECT GROUP_CONCAT(T_VERSIYON) FROM AT_OPTIONS WHERE T_AKTIF = 1").toString(), QStringLiteral("V1"));
+        // publishing a new version: the old row off, the new one on
+        QCOMPARE(run("UPDATE AT_OPTIONS SET T_AKTIF = 0 WHERE T_VERSIYON = 'V1'"), 0);
+        QCOMPARE(run("UPDATE AT_OPTIONS SET T_AKTIF = 1 WHERE T_VERSIYON = 'V2'"), 0);
+        QCOMPARE(run("INSERT INTO AT_OPTIONS (T_VERSIYON,T_AKTIF) VALUES ('V4',0)"), 0);
+        QCOMPARE(TestDb::scalar("SELECT GROUP_CONCAT(T_VERSIYON) FROM AT_OPTIONS WHERE T_AKTIF = 1").toString(), QStringLiteral("V2"));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_OPTIONS").toInt(), 5);
+    }
+
     void defaultsOfInsertsThatOmitColumns()
     {
         TestDb::reset();

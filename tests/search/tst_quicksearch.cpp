@@ -9,6 +9,7 @@
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/UData.h"
+#include "search/SearchStatements.h"
 #include "ui/DataGrid.h"
 #include "ui/Skin.h"
 
@@ -231,6 +232,88 @@ private slots:
         search(f, "filo");
         QCOMPARE(f.w->GridAraSonuc->model()->rowCount(), rows);
         QCOMPARE(f.w->GridAraSonuc->VerticalBarVisible(), bar);
+    }
+
+    // The recent list decides its own vertical bar by its own rows, whatever
+    // the search before it showed: the panel has room for six rows, so the
+    // bar comes with the seventh.
+    void recentListHasItsOwnVerticalBar_data()
+    {
+        QTest::addColumn<int>("searchRows");   // rows of the search shown first
+        QTest::addColumn<int>("recentRows");
+        QTest::addColumn<bool>("bar");
+        QTest::newRow("after a search with bar, 2 recent") << 7 << 2 << false;
+        QTest::newRow("after a search with bar, 6 recent") << 9 << 6 << false;
+        QTest::newRow("after a search without bar, 7 recent") << 2 << 7 << true;
+        QTest::newRow("after a search without bar, 9 recent") << 3 << 9 << true;
+        QTest::newRow("after a search with bar, 9 recent") << 8 << 9 << true;
+    }
+    void recentListHasItsOwnVerticalBar()
+    {
+        QFETCH(int, searchRows);
+        QFETCH(int, recentRows);
+        QFETCH(bool, bar);
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 100, "Filo Lojistik");
+        for (int i = 1; i <= searchRows; ++i)
+            vehicle(1, 100, i, QStringLiteral("34 FL %1").arg(i));
+        for (int i = 1; i <= recentRows; ++i) {
+            customer(1, i, QStringLiteral("Müşteri %1").arg(i));
+            TestDb::exec(QStringLiteral("INSERT INTO AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID) VALUES (1,%1)").arg(i));
+        }
+        search(f, "filo");
+        TDBGrid *g = f.w->GridAraSonuc;
+        QCOMPARE(g->model()->rowCount(), searchRows);
+        QCOMPARE(g->VerticalBarVisible(), searchRows >= 7);
+
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        QVERIFY(f.w->PanelSonuc->isVisible());
+        QCOMPARE(g->model()->rowCount(), recentRows);
+        QCOMPARE(g->VerticalBarVisible(), bar);
+        QCOMPARE(g->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // The statements of the search area fill any query object from typed
+    // values; the handlers send exactly what they build, one clean line per
+    // line of the statement.
+    void statementsFillAnyQueryObject()
+    {
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 5, "Ahmet Yılmaz");
+        vehicle(1, 5, 1, "34 ABC 12");
+        customer(2, 6, "Başka Firma");
+        vehicle(2, 6, 1, "34 ABC 12");
+        TUniQuery q("statements", TFrmData::ConnectionName);
+        QStringList lines;
+
+        SearchStatements::recordOpening(&q, 1, 5);
+        lines << q.SQL;
+        q.ExecSQL();
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_FIRMAID = 1 AND T_MUSTERIID = 5").toInt(), 1);
+
+        SearchStatements::recentList(&q, 1);
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_MUSTERIID").AsInteger(), 5);
+        QCOMPARE(q.FieldCount(), 7);
+        QTest::mouseClick(f.w->BtnSonBakilanArac, Qt::LeftButton);
+        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
+
+        SearchStatements::quickSearch(&q, 1, "34abc12");
+        lines << q.SQL;
+        q.Open();
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.FieldByName("T_ADI").AsString(), QStringLiteral("Ahmet Yılmaz"));
+        QCOMPARE(q.FieldCount(), 9);
+        search(f, "34abc12");
+        QVERIFY(FrmAra);
+        QCOMPARE(FrmData->UniAra->SQL, q.SQL);
+
+        for (const QString &line : lines)
+            QVERIFY2(!line.isEmpty() && line.trimmed() == line, qPrintable("[" + line + "]"));
     }
 
     // The typed text matches as written: pattern characters and quotes carry
