@@ -32,13 +32,13 @@ QString passwordDigest(const QString &password)
 // Machines on which sign-ins are not recorded (the operator's own); none.
 bool unrecordedMachine(const QString &) { return false; }
 
-int nextLoginRecordId()
+// Next login record number (over all workshops).
+TUniQuery *loginRecordIdQuery()
 {
     TUniQuery *q = FrmData->UniBosta;
     q->Clear();
     q->Add(QStringLiteral("SELECT NVL(MAX(FG.T_SIRA),0)+1 KUL_GIRISID FROM AT_FIRMA_GIRIS FG"));
-    q->Open();
-    return q->FieldByName(QStringLiteral("KUL_GIRISID")).AsInteger();
+    return q;
 }
 
 } // namespace
@@ -123,12 +123,10 @@ void TFrmAnaForm::BtnLoginGirisClick()
     VERSIYON.V_NOT = q->FieldByName("VERSIYONNOT").AsString();
 
     if (!unrecordedMachine(KULLANICIBILGI.PC_NAME)) {
-        bool first = true;
         retryOnConflict([&] {
-            // Another copy may have taken the number meanwhile: take the next one.
-            if (!first)
-                KULLANICIBILGI.GIRISID = nextLoginRecordId();
-            first = false;
+            // Read right before the insert: another copy may have taken the
+            // number of the login statement meanwhile.
+            KULLANICIBILGI.GIRISID = nextId(loginRecordIdQuery());
             TUniQuery *g = FrmData->UniGonder;
             g->Clear();
             g->Add(QStringLiteral("Insert into AT_FIRMA_GIRIS (T_SIRA,T_FIRMA_ID,T_MACHINE_NAME,T_MACHINE_IP,T_VERSIYON)"));
