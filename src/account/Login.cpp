@@ -84,12 +84,12 @@ private:
     bool m_armed = true;
 };
 
-int nextLoginRecordId()
+// Next login record number (over all workshops).
+TUniQuery *loginRecordIdQuery()
 {
     TUniQuery *q = FrmData->UniBosta;
     LoginStatements::nextLoginRecordId(q);
-    q->Open();
-    return q->FieldByName(QStringLiteral("KUL_GIRISID")).AsInteger();
+    return q;
 }
 
 } // namespace
@@ -222,12 +222,10 @@ void TFrmAnaForm::BtnLoginGirisClick()
     VERSIYON.V_NOT = q->FieldByName("VERSIYONNOT").AsString();
 
     if (!unrecordedMachine(KULLANICIBILGI.PC_NAME)) {
-        bool first = true;
         retryOnConflict([&] {
-            // Another copy may have taken the number meanwhile: take the next one.
-            if (!first)
-                KULLANICIBILGI.GIRISID = nextLoginRecordId();
-            first = false;
+            // Read right before the insert: another copy may have taken the
+            // number of the login statement meanwhile.
+            KULLANICIBILGI.GIRISID = nextId(loginRecordIdQuery());
             TUniQuery *g = FrmData->UniGonder;
             LoginStatements::loginRecord(g, KULLANICIBILGI.GIRISID, KULLANICIBILGI.FIRMAID, KULLANICIBILGI.PC_NAME,
                                          KULLANICIBILGI.PC_IP, PanelVersiyon->text());

@@ -286,10 +286,10 @@ void TFrmAra::BtnOdemeKaydetClick()
         q->Add(QStringLiteral("WHERE H.T_FIRMAID = :FIRMAID"));
         q->ParamByName(QStringLiteral("ODEMETURU"), O_OdemeTuru->currentText());
         q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-        q->Open();
         return q;
     };
     TUniQuery *first = lookUp();
+    first->Open();
     if (first->RecordCount() == 0)
         return;
     if (first->FieldByName(QStringLiteral("ODEMETURU")).AsInteger() == 0) {
@@ -319,12 +319,9 @@ void TFrmAra::BtnOdemeKaydetClick()
 
     const int musteri = toInt(E_SeciliMusteriID->text());
     const QDate tarih = O_OdemeTar->Date();
-    bool saved = false;
     retryOnConflict([&] {
         TUniQuery *id = lookUp();
-        if (id->RecordCount() == 0)
-            return;
-        const int hesapId = id->FieldByName(QStringLiteral("HESAPID")).AsInteger();
+        const int hesapId = nextId(id);
         const int odemeTuru = id->FieldByName(QStringLiteral("ODEMETURU")).AsInteger();
         TUniQuery *ins = FrmData->UniGonder;
         ins->Clear();
@@ -341,10 +338,7 @@ void TFrmAra::BtnOdemeKaydetClick()
         ins->ParamByName(QStringLiteral("ACIKLAMA"), O_OdemeAciklama->text());
         ins->ParamByName(QStringLiteral("USER"), 0);
         ins->ExecSQL();
-        saved = true;
     });
-    if (!saved)
-        return;
     ShowWarning(QStringLiteral("Ödeme Kaydedildi."), 0);
     BtnHesapHareketiClick();
 }

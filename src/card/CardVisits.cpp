@@ -443,7 +443,6 @@ void TFrmAra::BtnBakimKaydetClick()
     // The visit number counts per vehicle record, deleted visits included,
     // so a number is never given twice; computed right before the insert and
     // computed again when another copy of the program took it meanwhile.
-    bool saved = false;
     retryOnConflict([&] {
         TUniQuery *id = FrmData->UniBosta;
         id->Clear();
@@ -454,10 +453,7 @@ void TFrmAra::BtnBakimKaydetClick()
         id->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
         id->ParamByName(QStringLiteral("MUSTERIID"), musteri);
         id->ParamByName(QStringLiteral("ARACID"), arac);
-        id->Open();
-        if (id->RecordCount() == 0)
-            return;
-        const int bakimId = id->FieldByName(QStringLiteral("BAKIMID")).AsInteger();
+        const int bakimId = nextId(id);
 
         TUniQuery *ins = FrmData->UniGonder;
         ins->Clear();
@@ -474,10 +470,7 @@ void TFrmAra::BtnBakimKaydetClick()
         ins->ParamByName(QStringLiteral("KISI"), E_B_Kisi->text());
         ins->ParamByName(QStringLiteral("SONBAKIMKM"), sonraki);
         ins->ExecSQL();
-        saved = true;
     });
-    if (!saved)
-        return;
     ShowWarning(tarih.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Tarihli Bakım Kaydedildi."), 0);
     BtnBakımGetirClick();
 }

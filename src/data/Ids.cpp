@@ -1,5 +1,9 @@
 #include "data/Ids.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+#include <algorithm>
+
 int nextId(TUniQuery *q)
 {
     q->Open();
@@ -7,4 +11,18 @@ int nextId(TUniQuery *q)
         return 1;
     const TField f = q->FieldAt(0, q->FieldName(0));
     return f.IsNull() ? 1 : f.AsInteger();
+}
+
+int conflictPauseMs(int failedAttempt)
+{
+    const int window = 4 << std::clamp(failedAttempt - 1, 0, 5);   // 4 .. 128 ms
+    return window / 2 + int(QRandomGenerator::global()->bounded(window / 2 + 1));
+}
+
+void conflictPause(int failedAttempt)
+{
+    // A plain sleep: the statements of the handler block the window anyway,
+    // and running the message loop here could start another handler on the
+    // same query objects.
+    QThread::msleep(conflictPauseMs(failedAttempt));
 }

@@ -89,11 +89,7 @@ void init()
             QStringLiteral("DROP DATABASE IF EXISTS `%1`; CREATE DATABASE `%1` CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci").arg(db)});
     client({db}, sourceDir() + QStringLiteral("/schema/schema.sql"));
 
-    AppConfig c;
-    c.db.socket = socketPath();
-    c.db.user = osUser();
-    c.db.database = db;
-    setConfig(c);
+    attach();
 
     if (!QSqlDatabase::contains(kConn)) {
         QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kConn);
@@ -104,6 +100,15 @@ void init()
             qFatal("test connection failed: %s", qPrintable(t.lastError().text()));
         QSqlQuery(t).exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"));
     }
+}
+
+void attach()
+{
+    AppConfig c;
+    c.db.socket = socketPath();
+    c.db.user = osUser();
+    c.db.database = databaseName();
+    setConfig(c);
 }
 
 void exec(const QString &sql)

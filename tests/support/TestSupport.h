@@ -16,6 +16,9 @@ namespace TestDb {
 // Creates the database of this executable from schema/ (once) and points the
 // program's configuration at it.
 void init();
+// Points this process's configuration at the database that the test
+// executable created, without touching it (helper processes of a test).
+void attach();
 // Removes every row of every table: each test case starts empty.
 void reset();
 // Runs statements (separated by ";" at line ends) on a connection of the tests.

@@ -1,0 +1,175 @@
+// One copy of the program saving through its own handlers, for the test that
+// runs several copies against one workshop at the same moment.
+//
+//   zt_saver --action payment|visit|login --count N --copy K [--delay MS]
+//
+// Uses the database that the calling test prepared (ZERKON_TEST_SOCKET,
+// ZERKON_TEST_DB); with --delay through a relay that holds every piece of
+// data back for MS milliseconds each way, as a server far away does. Signs in and opens what the action needs, prints "ready",
+// waits for a line on standard input so that every copy starts saving at
+// once, then does N saves. Each save carries the mark "zt-K-i" in a text
+// column, so the test can tell a lost save from a doubled one. Every box the
+// program showed is printed as "box<TAB>kind<TAB>text"; "done" ends the run.
+//
+// A new kind of save is one more row in the actions table below.
+
+#include "app/Application.h"
+#include "card/CardFixture.h"
+#include "data/Config.h"
+#include "ui/DateField.h"
+
+#include "DelayRelay.h"
+
+#include <QCommandLineParser>
+#include <QPushButton>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// Runs a handler the way the message loop runs it: what it throws reaches
+// the application's standard error box.
+void runHandler(const std::function<void()> &handler)
+{
+    QMetaObject::invokeMethod(qApp, handler, Qt::QueuedConnection);
+    QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall);
+}
+
+// Customer 10 with vehicle 101 and a visit charged 1.000.000,00, so that no
+// payment of the run ever exceeds the balance.
+constexpr int kCustomer = 10;
+
+struct Saver {
+    MainWindowFixture &f;
+    TFrmAra *card = nullptr;
+};
+
+struct Action {
+    const char *name;
+    // Brings the window to where the user saves (signed in, card open);
+    // false when it could not.
+    bool (*setup)(Saver &);
+    // One save through the program's handler, marked with the text.
+    void (*save)(Saver &, const QString &mark);
+};
+
+bool openCard(Saver &s)
+{
+    CardTest::signIn(s.f);
+    s.card = CardTest::openCard(s.f, kCustomer, QStringLiteral("Ahmet Yılmaz"), QStringLiteral("34ABC01"));
+    return s.card != nullptr;
+}
+
+const Action kActions[] = {
+    {"payment",
+     [](Saver &s) {
+         if (!openCard(s))
+             return false;
+         QTest::mouseClick(s.card->BtnHesapGoster, Qt::LeftButton);
+         QTest::mouseClick(s.card->BtnHesapHareketleri, Qt::LeftButton);
+         return true;
+     },
+     [](Saver &s, const QString &mark) {
+         s.card->O_OdenenTutar->setText(QStringLiteral("1,00"));
+         s.card->O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+         s.card->O_OdemeAciklama->setText(mark);
+         QTest::mouseClick(s.card->BtnOdemeKaydet, Qt::LeftButton);
+     }},
+    {"visit", openCard,
+     [](Saver &s, const QString &mark) {
+         QTest::mouseClick(s.card->BtnBakimYeni, Qt::LeftButton);
+         s.card->DateGelisTar->SetDate(QDate(2026, 3, 1));
+         s.card->E_B_Km->setText(QStringLiteral("1000"));
+         s.card->E_B_Kisi->setText(mark);
+         QTest::mouseClick(s.card->BtnBakimKaydet, Qt::LeftButton);
+     }},
+    {"login",
+     [](Saver &s) {
+         s.f.w->ELoginMailAdresi->setText(QStringLiteral("usta@servis.com"));
+         s.f.w->ELoginSifre->setText(QStringLiteral("pw"));
+         return true;
+     },
+     [](Saver &s, const QString &mark) {
+         // The machine name is what the login record keeps of this copy.
+         KULLANICIBILGI.PC_NAME = mark;
+         runHandler([&s] { s.f.w->BtnLoginGirisClick(); });
+     }},
+};
+
+QString kindName(Dialogs::Kind k)
+{
+    switch (k) {
+    case Dialogs::Kind::Question: return QStringLiteral("question");
+    case Dialogs::Kind::Information: return QStringLiteral("information");
+    case Dialogs::Kind::Error: return QStringLiteral("error");
+    }
+    return QString();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+
+    QCommandLineParser args;
+    args.addOption({QStringLiteral("action"), QStringLiteral("Kind of save."), QStringLiteral("name")});
+    args.addOption({QStringLiteral("count"), QStringLiteral("Saves to do."), QStringLiteral("n")});
+    args.addOption({QStringLiteral("copy"), QStringLiteral("Number of this copy."), QStringLiteral("k")});
+    args.addOption({QStringLiteral("delay"), QStringLiteral("Network delay each way (ms)."), QStringLiteral("ms"), QStringLiteral("0")});
+    args.process(app);
+
+    const Action *action = nullptr;
+    for (const Action &a : kActions)
+        if (args.value(QStringLiteral("action")) == QLatin1String(a.name))
+            action = &a;
+    const int count = args.value(QStringLiteral("count")).toInt();
+    const QString copy = args.value(QStringLiteral("copy"));
+    if (!action || count <= 0 || copy.isEmpty()) {
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login --count N --copy K [--delay MS]\n");
+        return 2;
+    }
+
+    TestDb::attach();
+    std::unique_ptr<DelayRelay> relay;
+    if (const int delay = args.value(QStringLiteral("delay")).toInt(); delay > 0) {
+        relay = std::make_unique<DelayRelay>(config().db.socket, delay);
+        if (!relay->port()) {
+            std::fprintf(stderr, "zt_saver: relay did not start\n");
+            return 3;
+        }
+        config().db.socket.clear();
+        config().db.host = QStringLiteral("127.0.0.1");
+        config().db.port = relay->port();
+    }
+    MainWindowFixture f;
+    Saver s{f};
+    if (!action->setup(s)) {
+        std::fprintf(stderr, "zt_saver: setup of %s failed\n", action->name);
+        for (const auto &b : Dialogs::shown())
+            std::fprintf(stderr, "  %s\n", qPrintable(b.text));
+        return 3;
+    }
+
+    std::printf("ready\n");
+    std::fflush(stdout);
+    std::string go;
+    std::getline(std::cin, go);
+
+    for (int i = 0; i < count; ++i) {
+        action->save(s, QStringLiteral("zt-%1-%2").arg(copy).arg(i));
+        QCoreApplication::processEvents();
+    }
+
+    for (const auto &b : Dialogs::shown()) {
+        QString text = b.text;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("box\t%s\t%s\n", qPrintable(kindName(b.kind)), text.toUtf8().constData());
+    }
+    std::printf("done\n");
+    std::fflush(stdout);
+    return 0;
+}

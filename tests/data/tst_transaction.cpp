@@ -1,0 +1,168 @@
+#include "app/Application.h"
+// Statements that belong together: the transaction guard keeps both rows or
+// none, and a conflict inside it runs the whole transaction again with
+// numbers read anew. Also what the retry gives up on.
+
+#include "support/TestSupport.h"
+
+#include "data/Gerekli.h"
+#include "data/System.h"
+#include "data/UData.h"
+
+class TestTransaction : public QObject {
+    Q_OBJECT
+private:
+    // Vehicle 101 of customer 10 of workshop 1.
+    void fixture()
+    {
+        addWorkshop(1, QStringLiteral("usta@servis.com"), QStringLiteral("pw"));
+        TestDb::exec(QStringLiteral(
+            "INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI) VALUES (1,10,'Ahmet'),(1,20,'Mehmet');\n"
+            "INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF) VALUES (1,10,101,'34ABC01',1);\n"));
+        KULLANICIBILGI.FIRMAID = 1;
+    }
+
+    // Largest vehicle number of the workshop plus one, read right now.
+    int nextVehicleId()
+    {
+        TUniQuery *q = FrmData->UniBosta;
+        q->Clear();
+        q->Add(QStringLiteral("SELECT NVL(MAX(A.T_ARACID),0)+1 ARACID FROM AT_MUSTERI_ARAC A WHERE A.T_FIRMAID = :FIRMAID"));
+        q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        return nextId(q);
+    }
+
+    void insertVehicle(int musteri, int arac, const QString &plate)
+    {
+        TUniQuery *q = FrmData->UniGonder;
+        q->Clear();
+        q->Add(QStringLiteral("Insert into AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF) values(:FIRMAID,:MUSTERIID,:ARACID,:PLAKA,1)"));
+        q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        q->ParamByName(QStringLiteral("MUSTERIID"), musteri);
+        q->ParamByName(QStringLiteral("ARACID"), arac);
+        q->ParamByName(QStringLiteral("PLAKA"), plate);
+        q->ExecSQL();
+    }
+
+    QList<QVariantList> vehicles()
+    {
+        return TestDb::rows(QStringLiteral("SELECT T_MUSTERIID,T_ARACID,T_PLAKA FROM AT_MUSTERI_ARAC ORDER BY T_ARACID"));
+    }
+
+private slots:
+    void initTestCase() { TestDb::init(); }
+    void init()
+    {
+        TestDb::reset();
+        resetGlobalRecords();
+        FrmData = new TFrmData();
+        QVERIFY(ConnectDB());
+    }
+    void cleanup()
+    {
+        QVERIFY(!TransactionGuard::open());
+        delete FrmData;
+        FrmData = nullptr;
+    }
+
+    // Two inserts that belong together: committed both stay; a failure
+    // after the first, or leaving without commit, leaves neither.
+    void bothRowsOrNone_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("commit") << "commit" << 3;
+        QTest::newRow("exception after both inserts") << "throw" << 1;
+        QTest::newRow("return without commit") << "return" << 1;
+    }
+    void bothRowsOrNone()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, rows);
+        fixture();
+        try {
+            TransactionGuard t;
+            insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW01"));
+            insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW02"));
+            // Each step of the transaction sees its own rows, other connections none yet.
+            QCOMPARE(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM AT_MUSTERI_ARAC")).toInt(), 1);
+            if (ending == QLatin1String("throw"))
+                throw DbError(QStringLiteral("Lost connection"), 2013);
+            if (ending == QLatin1String("commit"))
+                t.commit();
+        } catch (const DbError &e) {
+            QCOMPARE(e.code(), 2013);
+        }
+        QCOMPARE(vehicles().size(), rows);
+        if (rows == 3) {
+            QCOMPARE(vehicles()[1][1].toInt(), 102);
+            QCOMPARE(vehicles()[2][1].toInt(), 103);
+        }
+    }
+
+    // Another copy takes the number of the second insert once the
+    // transaction has read. The retry around the guard undoes the first
+    // insert too and runs the whole transaction again from its start with new
+    // numbers; a retry inside the transaction does not try on its own (it
+    // would read the same largest value from the transaction's view again).
+    void conflictRunsTheWholeTransactionAgain()
+    {
+        fixture();
+        int runs = 0, innerRuns = 0;
+        retryOnConflict([&] {
+            ++runs;
+            TransactionGuard t;
+            const int first = nextVehicleId();
+            if (runs == 1)   // the other copy, on a connection of its own
+                TestDb::exec(QStringLiteral("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA) VALUES (1,20,%1,'06OTH06')").arg(first + 1));
+            insertVehicle(20, first, QStringLiteral("34NEW01"));
+            retryOnConflict([&] {
+                ++innerRuns;
+                insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW02"));
+            });
+            t.commit();
+        });
+        QCOMPARE(runs, 2);
+        QCOMPARE(innerRuns, 2);
+        const QList<QVariantList> expected{{10, 101, "34ABC01"}, {20, 103, "06OTH06"}, {20, 104, "34NEW01"}, {20, 105, "34NEW02"}};
+        QCOMPARE(vehicles().size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                QCOMPARE(vehicles()[i][c].toString(), expected[i][c].toString());
+    }
+
+    // A conflict that does not go away (the row really exists) reaches the
+    // caller after the given attempts; any other failure at once.
+    void retryGivesUp_data()
+    {
+        QTest::addColumn<int>("aracId");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("duplicate every time") << 101 << "34DUP01" << 1062 << 3;
+        QTest::newRow("other failure") << 102 << QString(QChar('X')).repeated(11) << 1406 << 1;
+    }
+    void retryGivesUp()
+    {
+        QFETCH(int, aracId);
+        QFETCH(QString, plate);
+        QFETCH(int, code);
+        QFETCH(int, runs);
+        fixture();
+        int n = 0;
+        try {
+            retryOnConflict([&] {
+                ++n;
+                insertVehicle(10, aracId, plate);
+            }, 3);
+            QFAIL("no failure");
+        } catch (const DbError &e) {
+            QCOMPARE(e.code(), code);
+        }
+        QCOMPARE(n, runs);
+        QCOMPARE(vehicles().size(), 1);
+    }
+};
+
+ZERKON_TEST_MAIN(TestTransaction)
+#include "tst_transaction.moc"
