@@ -36,6 +36,12 @@ private:
             "INSERT INTO AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_AKTIF) VALUES "
             "(3,1,10,'2026-01-11',10.00,1,1);\n"
             "INSERT INTO AT_FIRMA_GIRIS (T_SIRA,T_FIRMA_ID,T_MACHINE_NAME) VALUES (5,2,'diger');\n"));
+        // Catalogue entries 100.. for the visit lines: one per save, so no
+        // copy is asked whether to add an entry again.
+        QStringList entries;
+        for (int id = 100; id < 100 + Copies * 25; ++id)
+            entries << QStringLiteral("(1,%1,'Parça %1',5.00,1)").arg(id);
+        TestDb::exec(QStringLiteral("INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_TUTAR,T_AKTIF) VALUES ") + entries.join(',') + ';');
     }
 
 private slots:
@@ -58,6 +64,8 @@ private slots:
         QTest::addColumn<QString>("workshopColumn");
         QTest::newRow("payments") << "payment" << 25 << "AT_MUSTERI_HESAP" << "T_ACIKLAMA" << "T_FIRMAID";
         QTest::newRow("visits") << "visit" << 25 << "AT_MUSTERI_ARAC_BAKIM" << "T_KISI" << "T_FIRMAID";
+        QTest::newRow("catalogue entries") << "catalogue" << 25 << "AT_KART" << "T_KARTADI" << "T_FIRMAID";
+        QTest::newRow("visit lines") << "line" << 25 << "AT_MUSTERI_ARAC_BAKIM_P" << "T_ACIKLAMA" << "T_FIRMAID";
         QTest::newRow("login records") << "login" << 40 << "AT_FIRMA_GIRIS" << "T_MACHINE_NAME" << "T_FIRMA_ID";
     }
     void eightCopiesSaveForOneWorkshop()

@@ -1,7 +1,7 @@
 // One copy of the program saving through its own handlers, for the test that
 // runs several copies against one workshop at the same moment.
 //
-//   zt_saver --action payment|visit|login --count N --copy K [--delay MS]
+//   zt_saver --action payment|visit|login|catalogue|line --count N --copy K [--delay MS]
 //
 // Uses the database that the calling test prepared (ZERKON_TEST_SOCKET,
 // ZERKON_TEST_DB); with --delay through a relay that holds every piece of
@@ -17,6 +17,8 @@
 #include "card/CardFixture.h"
 #include "data/Config.h"
 #include "ui/DateField.h"
+#include "work/UIslemTanit.h"
+#include "work/UYapilanIslemler.h"
 
 #include "DelayRelay.h"
 
@@ -44,6 +46,10 @@ constexpr int kCustomer = 10;
 struct Saver {
     MainWindowFixture &f;
     TFrmAra *card = nullptr;
+    std::unique_ptr<TFrmYapilanIslemler> lines;
+    int copy = 0;
+    int count = 0;
+    int done = 0;
 };
 
 struct Action {
@@ -84,6 +90,42 @@ const Action kActions[] = {
          s.card->E_B_Km->setText(QStringLiteral("1000"));
          s.card->E_B_Kisi->setText(mark);
          QTest::mouseClick(s.card->BtnBakimKaydet, Qt::LeftButton);
+     }},
+    {"catalogue",
+     [](Saver &s) {
+         CardTest::signIn(s.f);
+         s.f.w->ShowChildScreen(QStringLiteral("FrmIslemTanit"));
+         return FrmIslemTanit != nullptr;
+     },
+     [](Saver &, const QString &mark) {
+         FrmIslemTanit->E_IslemAdi->setText(mark);
+         FrmIslemTanit->E_IslemFiyat->setText(QStringLiteral("5,00"));
+         runHandler([] { FrmIslemTanit->BtnIslemKaydetClick(); });
+     }},
+    {"line",
+     [](Saver &s) {
+         if (!openCard(s))
+             return false;
+         // The window the card's pencil opens, here without its modal loop:
+         // the same hand-over, then saves through its own add handler.
+         s.lines = std::make_unique<TFrmYapilanIslemler>(s.card);
+         s.lines->ReceiveVisit(QStringLiteral("34ABC01"), QString::number(kCustomer), QStringLiteral("101"), QStringLiteral("1"));
+         s.lines->show();
+         return true;
+     },
+     [](Saver &s, const QString &mark) {
+         // Every save picks an entry of its own, so the duplicate question
+         // never comes up: entries 100 + copy * count + i (see the test).
+         const int entry = 100 + s.copy * s.count + s.done++;
+         TUniQuery *list = FrmData->UniBos;
+         for (int r = 0; r < list->RecordCount(); ++r) {
+             if (list->FieldAt(r, QStringLiteral("T_KARTID")).AsInteger() == entry) {
+                 s.lines->GridIslemCellClick(r, 1);
+                 break;
+             }
+         }
+         s.lines->E_Aciklama->setText(mark);
+         runHandler([&s] { s.lines->BtnEkleClick(); });
      }},
     {"login",
      [](Saver &s) {
@@ -129,7 +171,7 @@ int main(int argc, char *argv[])
     const int count = args.value(QStringLiteral("count")).toInt();
     const QString copy = args.value(QStringLiteral("copy"));
     if (!action || count <= 0 || copy.isEmpty()) {
-        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login --count N --copy K [--delay MS]\n");
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line --count N --copy K [--delay MS]\n");
         return 2;
     }
 
@@ -147,6 +189,8 @@ int main(int argc, char *argv[])
     }
     MainWindowFixture f;
     Saver s{f};
+    s.copy = copy.toInt();
+    s.count = count;
     if (!action->setup(s)) {
         std::fprintf(stderr, "zt_saver: setup of %s failed\n", action->name);
         for (const auto &b : Dialogs::shown())
