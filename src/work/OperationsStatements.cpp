@@ -93,15 +93,11 @@ WHERE F.T_FIRMAID = :FIRMAID)"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
 }
 
-void operationsInsert(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId)
+
+// The values of a line as the insert and the update bind them (parameter
+// names as in both statements).
+static void bindLine(TUniQuery *q, const VisitLine &line)
 {
-    q->Clear();
-    q->Add(QStringLiteral(R"(Insert into AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIRAID)
-values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:ACIKLAMA,:GARANTI,:GARANTISURE,:GARANTISURETUR,:SIRAID))"));
-    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
-    q->ParamByName(QStringLiteral("ARACID"), v.arac);
-    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
     q->ParamByName(QStringLiteral("ISLEMID"), line.islemId);
     q->ParamByName(QStringLiteral("ADET"), line.adet);
     q->ParamByName(QStringLiteral("TUR"), line.tur);
@@ -111,6 +107,18 @@ values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:
     q->ParamByName(QStringLiteral("GARANTI"), line.garanti);
     q->ParamByName(QStringLiteral("GARANTISURE"), line.garantiSure);
     q->ParamByName(QStringLiteral("GARANTISURETUR"), line.garantiSureTur);
+}
+
+void operationsInsert(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"(Insert into AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIRAID)
+values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:ACIKLAMA,:GARANTI,:GARANTISURE,:GARANTISURETUR,:SIRAID))"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
+    q->ParamByName(QStringLiteral("ARACID"), v.arac);
+    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
+    bindLine(q, line);
     q->ParamByName(QStringLiteral("SIRAID"), siraId);
 }
 
@@ -131,20 +139,12 @@ and T_ARACID = :ARACID
 and T_BAKIMID = :BAKIMID
 and T_SIRAID = :SIRAID
 and T_ISLEMID = :ISLEMID)"));
-    q->ParamByName(QStringLiteral("ADET"), line.adet);
-    q->ParamByName(QStringLiteral("TUR"), line.tur);
-    q->ParamByName(QStringLiteral("BFIYAT"), line.birimFiyat);
-    q->ParamByName(QStringLiteral("TUTAR"), line.tutar);
-    q->ParamByName(QStringLiteral("ACIKLAMA"), line.aciklama);
-    q->ParamByName(QStringLiteral("GARANTI"), line.garanti);
-    q->ParamByName(QStringLiteral("GARANTISURE"), line.garantiSure);
-    q->ParamByName(QStringLiteral("GARANTISURETUR"), line.garantiSureTur);
+    bindLine(q, line);
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
     q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
     q->ParamByName(QStringLiteral("ARACID"), v.arac);
     q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
     q->ParamByName(QStringLiteral("SIRAID"), siraId);
-    q->ParamByName(QStringLiteral("ISLEMID"), line.islemId);
 }
 
 void operationsDelete(TUniQuery *q, int firmaId, const VisitKey &v, int siraId, int islemId)
