@@ -221,6 +221,18 @@ void TFrmAra::clearOperationsArea()
     LblToplamTutar->setText(QStringLiteral("Toplam : 0,00 ₺"));
 }
 
+void TFrmAra::clearVisits()
+{
+    resetVisitForm();
+    E_SeciliAracIDBakim->clear();
+    E_BakimID->clear();
+    FrmData->UniBakim->Close();
+    showRightPanel(PanelSeciliArac);
+    GridBakim->setVisible(false);
+    LblBakimYok->setVisible(true);
+    clearOperationsArea();
+}
+
 void TFrmAra::BtnBakımGetirClick()
 {
     resetVisitForm();

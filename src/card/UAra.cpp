@@ -391,6 +391,10 @@ void TFrmAra::BtnAracGosterClick()
         E_SeciliAracIDBakim->setText(selected);
         sendRecentUpdate();
         BtnBakımGetirClick();
+    } else {
+        // No vehicle selected: the visits of a card opened before stay in
+        // the shared visits query; nothing of them may show here.
+        clearVisits();
     }
     q->SetFiltered(false);
     // With the filter off the list shows every vehicle again; the selected

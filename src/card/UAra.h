@@ -184,6 +184,9 @@ private:
 
     void sendRecentUpdate();
     void clearOperationsArea();
+    // No vehicle selected: empties the visit selection, the visits query and
+    // the operations area and shows LblBakimYok in place of the visits grid.
+    void clearVisits();
     void resetVisitForm();
     void layoutVehiclesGrid();
     void layoutVisitsGrid();
