@@ -201,6 +201,13 @@ void TFrmAra::BtnIslemEkleClick()
     // No visit selected, or the new-visit form is open.
     if (E_BakimID->text().isEmpty())
         return;
+    // The check and the hand-over concern one row: the highlighted one,
+    // selected first when it is not the selected visit yet.
+    TUniQuery *bakim = FrmData->UniBakim;
+    if (bakim->RecordCount() > 0
+        && (bakim->FieldByName(QStringLiteral("T_BAKIMID")).AsString() != E_BakimID->text()
+            || bakim->FieldByName(QStringLiteral("T_ARACID")).AsString() != E_SeciliAracIDBakim->text()))
+        GridBakimCellClick(bakim->RecNo());
     if (FrmData->UniBakim->FieldByName(QStringLiteral("T_MUSTERIID")).AsString() != E_SeciliMusteriID->text()) {
         ShowWarning(QStringLiteral("Değişiklik yapamazsınız. (Araç devredildiğinden önceki müşterinin sadece bakımlarını görebilirsiniz.)"), 1);
         return;

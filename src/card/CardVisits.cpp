@@ -7,6 +7,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardSelection.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -167,7 +168,6 @@ void TFrmAra::buildVisitForm()
 void TFrmAra::wireVisits()
 {
     connect(BtnBakımGetir, &QPushButton::clicked, this, [this] { BtnBakımGetirClick(); });
-    connect(GridBakim, &TDBGrid::CellClick, this, &TFrmAra::GridBakimCellClick);
     connect(GridBakim, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PopBakim->popup(GridBakim->viewport()->mapToGlobal(p));
     });
@@ -194,6 +194,17 @@ void TFrmAra::wireVisits()
             return QColor(255, 202, 194);
         return std::nullopt;
     });
+    // A click or a keyboard move of the highlighted visit selects it, so the
+    // pencil, the delete and the shown operations concern the row the user
+    // sees.
+    m_visitSelection = new RowSelection(
+        GridBakim,
+        [this, bakim](int row) {
+            return row < bakim->RecordCount()
+                   && bakim->FieldAt(row, QStringLiteral("T_BAKIMID")).AsString() == E_BakimID->text()
+                   && bakim->FieldAt(row, QStringLiteral("T_ARACID")).AsString() == E_SeciliAracIDBakim->text();
+        },
+        [this](int row) { GridBakimCellClick(row); });
 }
 
 // ---------------------------------------------------------------- visits
@@ -223,6 +234,7 @@ void TFrmAra::clearOperationsArea()
 
 void TFrmAra::clearVisits()
 {
+    const SuspendSelection loading(m_visitSelection);
     resetVisitForm();
     E_SeciliAracIDBakim->clear();
     E_BakimID->clear();
@@ -235,6 +247,7 @@ void TFrmAra::clearVisits()
 
 void TFrmAra::BtnBakımGetirClick()
 {
+    const SuspendSelection loading(m_visitSelection);
     resetVisitForm();
     E_BakimID->clear();
 
@@ -308,10 +321,12 @@ void TFrmAra::layoutVisitsGrid()
     grid_ilk = layout.ilk;
     grid_son = GridBakim->width();
     grid_hesapla = ApplyGridLayout(GridBakim, layout);
+    m_visitSelection->keepCurrentCellShown();
 }
 
 void TFrmAra::GridBakimCellClick(int row, int)
 {
+    const SuspendSelection selecting(m_visitSelection);
     TUniQuery *q = FrmData->UniBakim;
     if (row >= 0)
         q->SetRecNo(row);

@@ -7,6 +7,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardSelection.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -238,7 +239,6 @@ void TFrmAra::wireCard()
     connect(BtnSMSGoster, &QToolButton::clicked, this, &TFrmAra::BtnSMSGosterClick);
     connect(BtnHesapGoster, &QToolButton::clicked, this, &TFrmAra::BtnHesapGosterClick);
     connect(BtnAracGoster, &QToolButton::clicked, this, &TFrmAra::BtnAracGosterClick);
-    connect(GridAraclarim, &TDBGrid::CellClick, this, &TFrmAra::GridAraclarimCellClick);
 
     // The grids show the data module's query objects. The colouring rules
     // read the drawn row of the grid's own query.
@@ -249,6 +249,14 @@ void TFrmAra::wireCard()
             return passiveRowColor();
         return std::nullopt;
     });
+    // A click or a keyboard move of the highlighted vehicle selects it.
+    m_vehicleSelection = new RowSelection(
+        GridAraclarim,
+        [this, arac](int row) {
+            return row < arac->RecordCount()
+                   && arac->FieldAt(row, QStringLiteral("T_ARACID")).AsString() == E_SeciliAracIDBakim->text();
+        },
+        [this](int row) { GridAraclarimCellClick(row); });
 }
 
 // ---------------------------------------------------------------- card
@@ -363,6 +371,7 @@ void TFrmAra::sendRecentUpdate()
 
 void TFrmAra::BtnAracGosterClick()
 {
+    const SuspendSelection loading(m_vehicleSelection);
     TUniQuery *q = FrmData->UniArac;
     q->Clear();
     q->Add(QStringLiteral("SELECT A.T_ARACID,A.T_PLAKA, G.T_KODADI MARKA,"));
@@ -439,10 +448,12 @@ void TFrmAra::layoutVehiclesGrid()
     grid_ilk = layout.ilk;
     grid_son = GridAraclarim->width();
     grid_hesapla = ApplyGridLayout(GridAraclarim, layout);
+    m_vehicleSelection->keepCurrentCellShown();
 }
 
 void TFrmAra::GridAraclarimCellClick(int row, int)
 {
+    const SuspendSelection selecting(m_vehicleSelection);
     TUniQuery *q = FrmData->UniArac;
     if (row >= 0)
         q->SetRecNo(row);

@@ -22,6 +22,8 @@ class QToolButton;
 class TDBGrid;
 class TDateField;
 
+namespace Card { class RowSelection; }
+
 class TFrmAra : public THostedScreen {
     Q_OBJECT
 public:
@@ -194,6 +196,10 @@ private:
     void layoutAccountGrid();
 
     bool m_loadingAccount = false;
+    // Keyboard moves in the vehicles and visits grids select the row as a
+    // click does.
+    Card::RowSelection *m_vehicleSelection = nullptr;
+    Card::RowSelection *m_visitSelection = nullptr;
 };
 
 extern TFrmAra *FrmAra;
