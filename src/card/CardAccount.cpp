@@ -128,6 +128,11 @@ void TFrmAra::BtnHesapHareketleriClick()
 
 void TFrmAra::BtnHesapHareketiClick()
 {
+    loadAccount(true);
+}
+
+void TFrmAra::loadAccount(bool resetEntry)
+{
     // Resizing reloads the statement; the layout work of this load must not
     // start a second one inside it.
     const QScopedValueRollback<bool> guard(m_loadingAccount, true);
@@ -178,11 +183,13 @@ void TFrmAra::BtnHesapHareketiClick()
     Hesap_Kalan->setText(lira(q->FieldAt(0, QStringLiteral("KALAN")).AsFloat()));
     if (!PanelHesap->isVisibleTo(this))
         return;
-    O_OdenenTutar->setText(QStringLiteral("0,00"));
-    O_OdenenTutar->setMinimumWidth(110);
-    O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
-    O_OdemeAciklama->clear();
-    O_OdemeTar->SetDate(QDate::currentDate());
+    if (resetEntry) {
+        O_OdenenTutar->setText(QStringLiteral("0,00"));
+        O_OdenenTutar->setMinimumWidth(110);
+        O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+        O_OdemeAciklama->clear();
+        O_OdemeTar->SetDate(QDate::currentDate());
+    }
     q->SetDisplayFormat(QStringLiteral("TUTAR"), QStringLiteral("#,##0.00"));
     layoutAccountGrid();
 }

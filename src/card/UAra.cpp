@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabBar>
@@ -289,9 +290,10 @@ void TFrmAra::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     // Column widths follow the grid width only when a grid is loaded; the
-    // account grid is the one the card reloads on resize.
-    if (PanelHesap->isVisibleTo(this) && !m_loadingAccount)
-        BtnHesapHareketiClick();
+    // account grid is the one the card reloads on resize. Only a real change
+    // of size reloads it, and a payment being typed stays as it is.
+    if (e->oldSize() != e->size() && PanelHesap->isVisibleTo(this) && !m_loadingAccount)
+        loadAccount(false);
 }
 
 void TFrmAra::ReceiveCustomer(const QString &name, int musteriId)

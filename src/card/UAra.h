@@ -194,6 +194,9 @@ private:
     void layoutVisitsGrid();
     void layoutOperationsGrid();
     void layoutAccountGrid();
+    // The account statement and totals; resetEntry also resets the payment
+    // entry strip (a resize keeps what the user typed there).
+    void loadAccount(bool resetEntry);
 
     bool m_loadingAccount = false;
     // Keyboard moves in the vehicles and visits grids select the row as a

@@ -9,6 +9,7 @@
 #include "ui/Skin.h"
 
 #include <QAction>
+#include <QResizeEvent>
 
 using namespace CardTest;
 using Dialogs::Answer;
@@ -109,13 +110,38 @@ private slots:
         card->PopHesapHareketleriPopup();
         QVERIFY(card->HesapSil->isEnabled());
 
-        // Resizing while the account panel shows reads the statement again
-        // and resets the entry.
+    }
+
+    // Resizing while the account panel shows reads the statement again and
+    // sizes the columns anew, but keeps a half-typed payment; a resize event
+    // without a change of size reads nothing.
+    void resizeKeepsTheTypedPayment()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = openAccount(f);
+        card->O_OdenenTutar->setText("250,00");
+        card->O_OdemeTar->SetDate(QDate(2026, 3, 4));
+        card->O_OdemeTuru->setEditText("Evrak");
         card->O_OdemeAciklama->setText("yarım kalan");
-        const qint64 before = TUniQuery::statementsSent();
+
+        qint64 before = TUniQuery::statementsSent();
+        QResizeEvent same(card->size(), card->size());
+        QCoreApplication::sendEvent(card, &same);
+        QCOMPARE(TUniQuery::statementsSent(), before);
+
         f.w->resize(f.w->width() + 120, f.w->height());
         QTRY_VERIFY(TUniQuery::statementsSent() > before);
-        QCOMPARE(card->O_OdemeAciklama->text(), QString());
+        TDBGrid *g = card->GridHesapHareketleri;
+        QTRY_COMPARE(g->ColumnWidth(4), (g->width() - 792) / 5 + 380);
+        QCOMPARE(card->O_OdenenTutar->text(), QStringLiteral("250,00"));
+        QCOMPARE(card->O_OdemeTar->Text(), QStringLiteral("04.03.2026"));
+        QCOMPARE(card->O_OdemeTuru->currentText(), QStringLiteral("Evrak"));
+        QCOMPARE(card->O_OdemeAciklama->text(), QStringLiteral("yarım kalan"));
+
+        // The kept entry is what gets saved.
+        QTest::mouseClick(card->BtnOdemeKaydet, Qt::LeftButton);
+        QCOMPARE(payments("T_HESAPID=8 AND T_TARIH='2026-03-04' AND T_TUTAR=250 AND T_ODEMETURU=3 AND T_ACIKLAMA='yarım kalan'"), 1);
     }
 
     void paymentRefusals_data()
