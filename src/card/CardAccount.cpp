@@ -256,10 +256,13 @@ void TFrmAra::BtnOdemeKaydetClick()
     const QString tutar = O_OdenenTutar->text();
     // Zero in any spelling ("0,00" is what the field shows after a reset)
     // is no payment.
+    // An amount that rounds to 0,00 (pasted "0,004") is none either.
     bool zero = tutar == QLatin1String("0") || tutar.isEmpty() || tutar == QLatin1String("0.00");
     if (!zero) {
         try {
-            zero = amountForParameter(tutar) == 0.0;
+            amountForParameter(tutar);
+            const std::optional<qint64> k = roundedKurus(tutar);
+            zero = k && *k == 0;
         } catch (const DbError &) {
             // Not an amount at all: the conversion further down reports it.
         }
@@ -310,7 +313,18 @@ void TFrmAra::BtnOdemeKaydetClick()
     // load, compared in kuruş so no floating-point residue decides. A
     // customer without any movement has a balance of 0.
     amountForParameter(tutar);   // a text that is no amount stops here with the error box
-    const qint64 tutarKurus = kurus(amountForSql(tutar));
+    // Rounded once, as the column stores it (a pasted "700,005" is 700,01),
+    // and that one value is both checked and written.
+    const std::optional<qint64> rounded = roundedKurus(tutar);
+    if (!rounded) {
+        // More digits than the column holds (pasted): refused like any other
+        // text that is no amount of the field.
+        ShowWarning(tutar + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "), 1);
+        O_OdenenTutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const qint64 tutarKurus = *rounded;
+    const QString tutarSql = kurusText(tutarKurus);
     TUniQuery *hesap = FrmData->UniHesap;
     const bool hasBalance = hesap->RecordCount() > 0;
     const QVariant kalan = hasBalance ? hesap->FieldByName(QStringLiteral("KALAN")).Value() : QVariant(0);
@@ -340,7 +354,7 @@ void TFrmAra::BtnOdemeKaydetClick()
         ins->ParamByName(QStringLiteral("TARIH"), tarih);
         // The amount as exact decimal text ("1234.50"): the column is
         // DECIMAL, so nothing is lost on the way.
-        ins->ParamByName(QStringLiteral("TUTAR"), amountForSql(tutar));
+        ins->ParamByName(QStringLiteral("TUTAR"), tutarSql);
         ins->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
         ins->ParamByName(QStringLiteral("ACIKLAMA"), O_OdemeAciklama->text());
         ins->ParamByName(QStringLiteral("USER"), 0);

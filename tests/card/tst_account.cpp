@@ -156,6 +156,9 @@ private slots:
         QTest::newRow("0") << "0" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
         QTest::newRow("0.00") << "0.00" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
         QTest::newRow("0,00 as the reset entry shows") << "0,00" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("0,004 rounds to nothing") << "0,004" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("more digits than the column holds") << "12345678901234,00" << true << "Nakit"
+                                                           << "12345678901234,00 Hatalı Para Formatı Tespit Edildi. " << "O_OdenenTutar" << "Nakit";
         QTest::newRow("no date") << "100,00" << false << "Nakit" << "Ödeme Tarihi Boş Olamaz." << "O_OdemeTar" << "Nakit";
         QTest::newRow("no type") << "100,00" << true << "" << "Ödeme Türü Boş Olamaz." << "O_OdemeTuru" << "";
         QTest::newRow("unknown type") << "100,00" << true << "Çek" << "Ödeme Türü Sistemde Bulunamadı." << "O_OdemeTuru" << "";
@@ -195,6 +198,12 @@ private slots:
         QTest::newRow("exactly the balance") << "500,00" << QList<Answer>{} << false << "500.00";
         QTest::newRow("a kuruş above the balance") << "500,01" << QList<Answer>{} << true << "";
         QTest::newRow("below the balance") << "499,99" << QList<Answer>{} << false << "499.99";
+        // Pasted with three decimals: rounded half away from zero once, as
+        // the column stores it, for the question and for the stored amount.
+        QTest::newRow("three decimals rounding above the balance") << "500,005" << QList<Answer>{Answer::No} << true << "";
+        QTest::newRow("three decimals rounding above, Yes") << "500,005" << QList<Answer>{Answer::Yes} << true << "500.01";
+        QTest::newRow("three decimals rounding down to the balance") << "500,0049" << QList<Answer>{} << false << "500.00";
+        QTest::newRow("three decimals rounding up to the balance") << "499,995" << QList<Answer>{} << false << "500.00";
     }
     void overpaymentQuestion()
     {
