@@ -64,6 +64,8 @@ void TFrmAra::buildAccountPanel()
     O_OdemeTuru->addItems({QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Evrak")});
     O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
     O_OdemeAciklama = named(new QLineEdit(PanelHesap), "O_OdemeAciklama");
+    // No longer than its column (T_ACIKLAMA of the payments, 500 characters).
+    O_OdemeAciklama->setMaxLength(500);
     BtnOdemeKaydet = named(new QToolButton(PanelHesap), "BtnOdemeKaydet");
     BtnOdemeKaydet->setText(QStringLiteral("✔"));
     BtnOdemeKaydet->setToolTip(QStringLiteral("Kaydet"));

@@ -130,6 +130,9 @@ void TFrmAra::buildVisitForm()
     E_B_SonKm = digits("E_B_SonKm");
     E_B_Kisi = named(new QLineEdit(PanelYeniEkle), "E_B_Kisi");
     E_B_Kisi->setFont(f);
+    // No longer than its column (T_KISI, 150 characters): a longer text,
+    // typed, pasted or copied from the customer name, never fails the save.
+    E_B_Kisi->setMaxLength(150);
     BtnBakimeKendisiGetirdi = speedButton(PanelYeniEkle, "BtnBakimeKendisiGetirdi", QStringLiteral("☺"),
                                           QStringLiteral("Bakıma Kendisi Getirdi"));
     DateSonrakiGelisTar = new TDateField(QStringLiteral("DateSonrakiGelisTar"), PanelYeniEkle);

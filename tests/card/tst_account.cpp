@@ -306,6 +306,22 @@ private slots:
         QCOMPARE(card->Hesap_Kalan->text(), QStringLiteral("250,00 ₺"));
     }
 
+    // The description holds no more than its column (500 characters), so a
+    // long pasted text is saved cut instead of failing the save.
+    void longDescriptionIsSavedCut()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = openAccount(f);
+        const QString text = QString(300, QChar(u'ğ')) + QString(300, QLatin1Char('y'));
+        card->O_OdenenTutar->setText("100,00");
+        card->O_OdemeAciklama->setText(text);
+        QCOMPARE(card->O_OdemeAciklama->text(), text.left(500));
+        QTest::mouseClick(card->BtnOdemeKaydet, Qt::LeftButton);
+        QVERIFY(Dialogs::shown().isEmpty());
+        QCOMPARE(TestDb::scalar("SELECT T_ACIKLAMA FROM AT_MUSTERI_HESAP WHERE T_FIRMAID=1 AND T_HESAPID=8").toString(), text.left(500));
+    }
+
     void deletingAPaymentAsksFirst()
     {
         fixture();

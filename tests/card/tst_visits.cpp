@@ -202,6 +202,34 @@ private slots:
         QCOMPARE(column(card->GridBakim, 1).size(), 3);
     }
 
+    // The person field holds no more than its column (150 characters), so
+    // a long name, typed or copied from the card's customer name, is saved.
+    void longPersonNameIsSavedCut_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("typed") << false;
+        QTest::newRow("copied from the customer name") << true;
+    }
+    void longPersonNameIsSavedCut()
+    {
+        QFETCH(bool, copied);
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        const QString name = QString(100, QChar(u'ş')) + QString(100, QLatin1Char('x'));
+        QTest::mouseClick(card->BtnBakimYeni, Qt::LeftButton);
+        if (copied) {
+            card->LblMusteriAd->setText(name);
+            QTest::mouseClick(card->BtnBakimeKendisiGetirdi, Qt::LeftButton);
+        } else {
+            card->E_B_Kisi->setText(name);
+        }
+        QCOMPARE(card->E_B_Kisi->text(), name.left(150));
+        QTest::mouseClick(card->BtnBakimKaydet, Qt::LeftButton);
+        QVERIFY(Dialogs::shown().isEmpty());
+        QCOMPARE(TestDb::scalar("SELECT T_KISI FROM AT_MUSTERI_ARAC_BAKIM WHERE T_ARACID=101 AND T_BAKIMID=4").toString(), name.left(150));
+    }
+
     void newestVisitOfAnotherOwnerShowsNoLinesOfOwnVisit()
     {
         fixture();
