@@ -8,6 +8,7 @@
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
 #include "card/CardSelection.h"
+#include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -353,20 +354,7 @@ void TFrmAra::BtnProfilGosterClick()
     if (E_SeciliMusteriID->text().isEmpty())
         return;
     TUniQuery *q = FrmData->UniMusteri;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT"));
-    q->Add(QStringLiteral("M.T_MUSTERIID,"));
-    q->Add(QStringLiteral("M.T_ADI,"));
-    q->Add(QStringLiteral("M.T_TEL,"));
-    q->Add(QStringLiteral("M.T_TELII,"));
-    q->Add(QStringLiteral("M.T_ADRES,"));
-    q->Add(QStringLiteral("M.T_NOT,"));
-    q->Add(QStringLiteral("M.T_MAIL"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI M"));
-    q->Add(QStringLiteral("WHERE M.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND M.T_MUSTERIID = :MUSTERIID"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::profile(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     q->Open();
     if (q->RecordCount() == 0)
         return;
@@ -392,14 +380,8 @@ void TFrmAra::BtnHesapGosterClick()
 void TFrmAra::sendRecentUpdate()
 {
     TUniQuery *q = FrmData->UniGonder;
-    q->Clear();
-    q->Add(QStringLiteral("update AT_SON_BAKILAN set T_ARACID = :ARACID"));
-    q->Add(QStringLiteral(",T_CREATETAR = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )"));
-    q->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
-    q->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::recentVehicle(q, idParam(E_SeciliAracIDBakim->text()), KULLANICIBILGI.FIRMAID,
+                                  idParam(E_SeciliMusteriID->text()));
     q->ExecSQL();
 }
 
@@ -407,19 +389,7 @@ void TFrmAra::BtnAracGosterClick()
 {
     const SuspendSelection loading(m_vehicleSelection);
     TUniQuery *q = FrmData->UniArac;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT A.T_ARACID,A.T_PLAKA, G.T_KODADI MARKA,"));
-    q->Add(QStringLiteral("A.T_MODEL MODEL,A.T_YIL,A.T_ARACNOT,A.T_AKTIF,A.T_SASENO"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC A"));
-    q->Add(QStringLiteral("LEFT JOIN AT_GENELKOD G ON G.T_FIRMAID = '-7'"));
-    q->Add(QStringLiteral("AND G.T_EKRAN = 'ARACMARKA'"));
-    q->Add(QStringLiteral("AND G.T_KOD = A.T_MARKA"));
-    q->Add(QStringLiteral("WHERE A.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND A.T_MUSTERIID = :MUSTERIID"));
-    q->Add(QStringLiteral("AND A.T_AKTIF IN (0,1)"));
-    q->Add(QStringLiteral("ORDER BY A.T_AKTIF asc, A.T_ARACID DESC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::vehicles(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     q->Open();
 
     // The vehicle of the search row: the first listed vehicle whose plate
