@@ -5,7 +5,9 @@
 // The implementation is split by area: UAra.cpp (layout, left column,
 // profile, vehicles, closing), CardVisits.cpp (visits and the new-visit
 // form), CardOperations.cpp (operations of the selected visit) and
-// CardAccount.cpp (account movements and payments).
+// CardAccount.cpp (account movements and payments); the statements they send
+// are in CardStatements, the keyboard-follows-selection of the grids in
+// CardSelection.
 
 #include "ui/HostedScreen.h"
 
