@@ -6,6 +6,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -64,6 +65,8 @@ void TFrmAra::buildAccountPanel()
     O_OdemeTuru->addItems({QStringLiteral("Nakit"), QStringLiteral("Kredi Kartı"), QStringLiteral("Evrak")});
     O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
     O_OdemeAciklama = named(new QLineEdit(PanelHesap), "O_OdemeAciklama");
+    // No longer than its column (T_ACIKLAMA of the payments, 500 characters).
+    O_OdemeAciklama->setMaxLength(500);
     BtnOdemeKaydet = named(new QToolButton(PanelHesap), "BtnOdemeKaydet");
     BtnOdemeKaydet->setText(QStringLiteral("✔"));
     BtnOdemeKaydet->setToolTip(QStringLiteral("Kaydet"));
@@ -128,41 +131,17 @@ void TFrmAra::BtnHesapHareketleriClick()
 
 void TFrmAra::BtnHesapHareketiClick()
 {
+    loadAccount(true);
+}
+
+void TFrmAra::loadAccount(bool resetEntry)
+{
     // Resizing reloads the statement; the layout work of this load must not
     // start a second one inside it.
     const QScopedValueRollback<bool> guard(m_loadingAccount, true);
 
     TUniQuery *q = FrmData->UniHesap;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT ZKV.*,HH.BORC,HH.ODENEN,HH.KALAN FROM("));
-    q->Add(QStringLiteral("SELECT 0 TURID, 'Bakım' TUR,B.T_TARIH TARIH,"));
-    q->Add(QStringLiteral("(SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE B.T_FIRMAID =BB.T_FIRMAID"));
-    q->Add(QStringLiteral("AND B.T_MUSTERIID = BB.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND B.T_ARACID = BB.T_ARACID"));
-    q->Add(QStringLiteral("AND B.T_BAKIMID = BB.T_BAKIMID"));
-    q->Add(QStringLiteral("AND BB.T_AKTIF = 1"));
-    q->Add(QStringLiteral("AND BB.T_TUR = 1"));
-    q->Add(QStringLiteral(") TUTAR"));
-    q->Add(QStringLiteral(",CONCAT('Plaka: ',CONCAT(A.T_PLAKA,CONCAT(' Bakım Km : ',B.T_KM))) ACIKLAMA"));
-    q->Add(QStringLiteral(",0 HESAPID,'' ODEMETURU,B.T_FIRMAID,B.T_MUSTERIID,B.T_CREATETAR"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC_BAKIM B"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC A ON A.T_FIRMAID = B.T_FIRMAID AND A.T_MUSTERIID = B.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND A.T_ARACID = B.T_ARACID"));
-    q->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND B.T_MUSTERIID = :MUSTERIID"));
-    q->Add(QStringLiteral("AND B.T_AKTIF IN (1)"));
-    q->Add(QStringLiteral("UNION ALL"));
-    q->Add(QStringLiteral("SELECT 1,'Ödeme',H.T_TARIH,H.T_TUTAR,H.T_ACIKLAMA,H.T_HESAPID,G.T_KODADI,H.T_FIRMAID,H.T_MUSTERIID,H.T_CREATETAR"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_HESAP H"));
-    q->Add(QStringLiteral("LEFT JOIN AT_GENELKOD G ON G.T_KOD = H.T_ODEMETURU AND G.T_FIRMAID ='-7' AND G.T_EKRAN ='ODEMETURU'"));
-    q->Add(QStringLiteral("WHERE H.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND H.T_MUSTERIID = :MUSTERIID"));
-    q->Add(QStringLiteral("AND H.T_AKTIF = 1"));
-    q->Add(QStringLiteral(") ZKV"));
-    q->Add(QStringLiteral("LEFT JOIN VIEW_AT_MUSTERI_HESAP HH ON HH.FIRMAID = ZKV.T_FIRMAID AND HH.MUSTERIID = ZKV.T_MUSTERIID"));
-    q->Add(QStringLiteral("ORDER BY ZKV.T_CREATETAR DESC,TURID DESC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::account(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     q->Open();
 
     if (q->RecordCount() == 0) {
@@ -178,11 +157,13 @@ void TFrmAra::BtnHesapHareketiClick()
     Hesap_Kalan->setText(lira(q->FieldAt(0, QStringLiteral("KALAN")).AsFloat()));
     if (!PanelHesap->isVisibleTo(this))
         return;
-    O_OdenenTutar->setText(QStringLiteral("0,00"));
-    O_OdenenTutar->setMinimumWidth(110);
-    O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
-    O_OdemeAciklama->clear();
-    O_OdemeTar->SetDate(QDate::currentDate());
+    if (resetEntry) {
+        O_OdenenTutar->setText(QStringLiteral("0,00"));
+        O_OdenenTutar->setMinimumWidth(110);
+        O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
+        O_OdemeAciklama->clear();
+        O_OdemeTar->SetDate(QDate::currentDate());
+    }
     q->SetDisplayFormat(QStringLiteral("TUTAR"), QStringLiteral("#,##0.00"));
     layoutAccountGrid();
 }
@@ -249,10 +230,13 @@ void TFrmAra::BtnOdemeKaydetClick()
     const QString tutar = O_OdenenTutar->text();
     // Zero in any spelling ("0,00" is what the field shows after a reset)
     // is no payment.
+    // An amount that rounds to 0,00 (pasted "0,004") is none either.
     bool zero = tutar == QLatin1String("0") || tutar.isEmpty() || tutar == QLatin1String("0.00");
     if (!zero) {
         try {
-            zero = amountForParameter(tutar) == 0.0;
+            amountForParameter(tutar);
+            const std::optional<qint64> k = roundedKurus(tutar);
+            zero = k && *k == 0;
         } catch (const DbError &) {
             // Not an amount at all: the conversion further down reports it.
         }
@@ -278,14 +262,7 @@ void TFrmAra::BtnOdemeKaydetClick()
     // another copy of the program is computed anew.
     auto lookUp = [this]() -> TUniQuery * {
         TUniQuery *q = FrmData->UniBosta;
-        q->Clear();
-        q->Add(QStringLiteral("SELECT NVL((MAX(H.T_HESAPID)+1),1) HESAPID"));
-        q->Add(QStringLiteral(",NVL((SELECT G.T_KOD FROM AT_GENELKOD G WHERE G.T_FIRMAID = '-7'"));
-        q->Add(QStringLiteral("AND G.T_EKRAN ='ODEMETURU' AND G.T_KODADI = :ODEMETURU),0)  ODEMETURU"));
-        q->Add(QStringLiteral("FROM AT_MUSTERI_HESAP H"));
-        q->Add(QStringLiteral("WHERE H.T_FIRMAID = :FIRMAID"));
-        q->ParamByName(QStringLiteral("ODEMETURU"), O_OdemeTuru->currentText());
-        q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+        CardStatements::paymentLookUp(q, O_OdemeTuru->currentText(), KULLANICIBILGI.FIRMAID);
         return q;
     };
     TUniQuery *first = lookUp();
@@ -303,7 +280,18 @@ void TFrmAra::BtnOdemeKaydetClick()
     // load, compared in kuruş so no floating-point residue decides. A
     // customer without any movement has a balance of 0.
     amountForParameter(tutar);   // a text that is no amount stops here with the error box
-    const qint64 tutarKurus = kurus(amountForSql(tutar));
+    // Rounded once, as the column stores it (a pasted "700,005" is 700,01),
+    // and that one value is both checked and written.
+    const std::optional<qint64> rounded = roundedKurus(tutar);
+    if (!rounded) {
+        // More digits than the column holds (pasted): refused like any other
+        // text that is no amount of the field.
+        ShowWarning(tutar + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "), 1);
+        O_OdenenTutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const qint64 tutarKurus = *rounded;
+    const QString tutarSql = kurusText(tutarKurus);
     TUniQuery *hesap = FrmData->UniHesap;
     const bool hasBalance = hesap->RecordCount() > 0;
     const QVariant kalan = hasBalance ? hesap->FieldByName(QStringLiteral("KALAN")).Value() : QVariant(0);
@@ -323,20 +311,19 @@ void TFrmAra::BtnOdemeKaydetClick()
         TUniQuery *id = lookUp();
         const int hesapId = nextId(id);
         const int odemeTuru = id->FieldByName(QStringLiteral("ODEMETURU")).AsInteger();
-        TUniQuery *ins = FrmData->UniGonder;
-        ins->Clear();
-        ins->Add(QStringLiteral("Insert into AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_CREATEUSER )"));
-        ins->Add(QStringLiteral("values(:HESAPID,:FIRMAID,:MUSTERIID,:TARIH,:TUTAR,:ODEMETURU,:ACIKLAMA,:USER)"));
-        ins->ParamByName(QStringLiteral("HESAPID"), hesapId);
-        ins->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-        ins->ParamByName(QStringLiteral("MUSTERIID"), musteri);
-        ins->ParamByName(QStringLiteral("TARIH"), tarih);
+        CardStatements::NewPayment p;
+        p.hesapId = hesapId;
+        p.firmaId = KULLANICIBILGI.FIRMAID;
+        p.musteriId = musteri;
+        p.tarih = tarih;
         // The amount as exact decimal text ("1234.50"): the column is
         // DECIMAL, so nothing is lost on the way.
-        ins->ParamByName(QStringLiteral("TUTAR"), amountForSql(tutar));
-        ins->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
-        ins->ParamByName(QStringLiteral("ACIKLAMA"), O_OdemeAciklama->text());
-        ins->ParamByName(QStringLiteral("USER"), 0);
+        p.tutar = tutarSql;
+        p.odemeTuru = odemeTuru;
+        p.aciklama = O_OdemeAciklama->text();
+        p.user = 0;
+        TUniQuery *ins = FrmData->UniGonder;
+        CardStatements::insertPayment(ins, p);
         ins->ExecSQL();
     });
     ShowWarning(QStringLiteral("Ödeme Kaydedildi."), 0);
@@ -361,14 +348,7 @@ void TFrmAra::HesapSilClick()
         return;
     const qlonglong hesapId = q->FieldByName(QStringLiteral("HESAPID")).Value().toLongLong();
     TUniQuery *u = FrmData->UniGonder;
-    u->Clear();
-    u->Add(QStringLiteral("update AT_MUSTERI_HESAP set T_AKTIF = 0"));
-    u->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
-    u->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
-    u->Add(QStringLiteral("and T_HESAPID = :HESAPID"));
-    u->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    u->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
-    u->ParamByName(QStringLiteral("HESAPID"), hesapId);
+    CardStatements::deletePayment(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()), hesapId);
     u->ExecSQL();
     BtnHesapHareketiClick();
 }

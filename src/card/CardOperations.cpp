@@ -7,6 +7,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardStatements.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
@@ -122,47 +123,9 @@ void TFrmAra::BtnYapilanIslemlerClick()
     lblYapilanIslemlerBaslik->setText(FrmData->UniBakim->FieldByName(QStringLiteral("T_TARIH")).AsString()
                                       + QStringLiteral(" Tarihli Yapılan İşlemler"));
 
-    // A line without a warranty date keeps its own description (ELSE ''):
-    // otherwise CONCAT with the missing date would blank it.
     TUniQuery *q = FrmData->UniParca;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT ZKV.*,"));
-    q->Add(QStringLiteral("CONCAT(ZKV.T_ACIKLAMA, CASE WHEN ZKV.ACIKLAMA_GARANTI <> '' THEN CONCAT(' - Garanti Bitiş : ',ZKV.ACIKLAMA_GARANTI) ELSE '' END) ASD"));
-    q->Add(QStringLiteral("FROM ( SELECT"));
-    q->Add(QStringLiteral("B.T_ISLEMID"));
-    q->Add(QStringLiteral(",K.T_KARTADI"));
-    q->Add(QStringLiteral(",B.T_ADET"));
-    q->Add(QStringLiteral(",B.T_BIRIMFIYAT"));
-    q->Add(QStringLiteral(",nvl(B.T_TUTAR,0)T_TUTAR"));
-    q->Add(QStringLiteral(",T_ACIKLAMA,CASE WHEN B.T_GARANTISURETUR = 3 THEN"));
-    q->Add(QStringLiteral("DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), B.T_GARANTISURE ),'%d.%m.%Y')"));
-    q->Add(QStringLiteral("WHEN B.T_GARANTISURETUR = 2 THEN"));
-    q->Add(QStringLiteral("DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE MONTH ),'%d.%m.%Y')"));
-    q->Add(QStringLiteral("WHEN B.T_GARANTISURETUR = 1 THEN"));
-    q->Add(QStringLiteral("DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE YEAR ),'%d.%m.%Y')"));
-    q->Add(QStringLiteral("END ACIKLAMA_GARANTI"));
-    q->Add(QStringLiteral(",CASE WHEN B.T_TUR = 0 THEN 'Kendisi Getirdi' end TURADI"));
-    q->Add(QStringLiteral(",B.T_TUR TUR"));
-    q->Add(QStringLiteral(",nvl((SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE BB.T_FIRMAID = B.T_FIRMAID AND BB.T_MUSTERIID = B.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND BB.T_ARACID = B.T_ARACID AND BB.T_BAKIMID = B.T_BAKIMID AND BB.T_TUR = 1 AND BB.T_AKTIF = 1),0) TOPLAMTUTAR"));
-    q->Add(QStringLiteral(",nvl(K.T_TUTAR,0) KARTTUTAR,B.T_SIRAID"));
-    q->Add(QStringLiteral(",K.T_GARANTI KGARANTI,K.T_GARANTISURE KGARANTISURE,K.T_GARANTISURETUR KGARANTISURETUR"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC_BAKIM_P B"));
-    q->Add(QStringLiteral("LEFT JOIN AT_KART K ON K.T_FIRMAID = B.T_FIRMAID AND K.T_KARTID = B.T_ISLEMID"));
-    q->Add(QStringLiteral("LEFT JOIN AT_MUSTERI_ARAC_BAKIM AB ON AB.T_FIRMAID = B.T_FIRMAID"));
-    q->Add(QStringLiteral("AND AB.T_MUSTERIID = B.T_MUSTERIID"));
-    q->Add(QStringLiteral("AND AB.T_ARACID = B.T_ARACID"));
-    q->Add(QStringLiteral("AND AB.T_BAKIMID = B.T_BAKIMID"));
-    q->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND B.T_MUSTERIID = :MUSTERIID"));
-    q->Add(QStringLiteral("AND B.T_ARACID = :ARACID"));
-    q->Add(QStringLiteral("AND B.T_BAKIMID = :BAKIMID"));
-    q->Add(QStringLiteral("AND B.T_AKTIF = 1 )ZKV"));
-    q->Add(QStringLiteral("ORDER BY TUR DESC, T_KARTADI ASC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
-    q->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
-    q->ParamByName(QStringLiteral("BAKIMID"), idParam(E_BakimID->text()));
+    CardStatements::operations(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
+                               idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
     q->Open();
 
     if (q->RecordCount() == 0) {
@@ -201,6 +164,13 @@ void TFrmAra::BtnIslemEkleClick()
     // No visit selected, or the new-visit form is open.
     if (E_BakimID->text().isEmpty())
         return;
+    // The check and the hand-over concern one row: the highlighted one,
+    // selected first when it is not the selected visit yet.
+    TUniQuery *bakim = FrmData->UniBakim;
+    if (bakim->RecordCount() > 0
+        && (bakim->FieldByName(QStringLiteral("T_BAKIMID")).AsString() != E_BakimID->text()
+            || bakim->FieldByName(QStringLiteral("T_ARACID")).AsString() != E_SeciliAracIDBakim->text()))
+        GridBakimCellClick(bakim->RecNo());
     if (FrmData->UniBakim->FieldByName(QStringLiteral("T_MUSTERIID")).AsString() != E_SeciliMusteriID->text()) {
         ShowWarning(QStringLiteral("Değişiklik yapamazsınız. (Araç devredildiğinden önceki müşterinin sadece bakımlarını görebilirsiniz.)"), 1);
         return;

@@ -7,6 +7,8 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardSelection.h"
+#include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -129,6 +131,9 @@ void TFrmAra::buildVisitForm()
     E_B_SonKm = digits("E_B_SonKm");
     E_B_Kisi = named(new QLineEdit(PanelYeniEkle), "E_B_Kisi");
     E_B_Kisi->setFont(f);
+    // No longer than its column (T_KISI, 150 characters): a longer text,
+    // typed, pasted or copied from the customer name, never fails the save.
+    E_B_Kisi->setMaxLength(150);
     BtnBakimeKendisiGetirdi = speedButton(PanelYeniEkle, "BtnBakimeKendisiGetirdi", QStringLiteral("☺"),
                                           QStringLiteral("Bakıma Kendisi Getirdi"));
     DateSonrakiGelisTar = new TDateField(QStringLiteral("DateSonrakiGelisTar"), PanelYeniEkle);
@@ -167,7 +172,6 @@ void TFrmAra::buildVisitForm()
 void TFrmAra::wireVisits()
 {
     connect(BtnBakımGetir, &QPushButton::clicked, this, [this] { BtnBakımGetirClick(); });
-    connect(GridBakim, &TDBGrid::CellClick, this, &TFrmAra::GridBakimCellClick);
     connect(GridBakim, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         PopBakim->popup(GridBakim->viewport()->mapToGlobal(p));
     });
@@ -194,6 +198,17 @@ void TFrmAra::wireVisits()
             return QColor(255, 202, 194);
         return std::nullopt;
     });
+    // A click or a keyboard move of the highlighted visit selects it, so the
+    // pencil, the delete and the shown operations concern the row the user
+    // sees.
+    m_visitSelection = new RowSelection(
+        GridBakim,
+        [this, bakim](int row) {
+            return row < bakim->RecordCount()
+                   && bakim->FieldAt(row, QStringLiteral("T_BAKIMID")).AsString() == E_BakimID->text()
+                   && bakim->FieldAt(row, QStringLiteral("T_ARACID")).AsString() == E_SeciliAracIDBakim->text();
+        },
+        [this](int row) { GridBakimCellClick(row); });
 }
 
 // ---------------------------------------------------------------- visits
@@ -221,8 +236,22 @@ void TFrmAra::clearOperationsArea()
     LblToplamTutar->setText(QStringLiteral("Toplam : 0,00 ₺"));
 }
 
+void TFrmAra::clearVisits()
+{
+    const SuspendSelection loading(m_visitSelection);
+    resetVisitForm();
+    E_SeciliAracIDBakim->clear();
+    E_BakimID->clear();
+    FrmData->UniBakim->Close();
+    showRightPanel(PanelSeciliArac);
+    GridBakim->setVisible(false);
+    LblBakimYok->setVisible(true);
+    clearOperationsArea();
+}
+
 void TFrmAra::BtnBakımGetirClick()
 {
+    const SuspendSelection loading(m_visitSelection);
     resetVisitForm();
     E_BakimID->clear();
 
@@ -231,36 +260,7 @@ void TFrmAra::BtnBakımGetirClick()
     // included); without one, the visits of this vehicle record.
     const QString saseNo = FrmData->UniArac->FieldByName(QStringLiteral("T_SASENO")).AsString();
     TUniQuery *q = FrmData->UniBakim;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT B.T_BAKIMID"));
-    q->Add(QStringLiteral(",B.T_TARIH"));
-    q->Add(QStringLiteral(",REPLACE( FORMAT(B.T_KM , 0),',','.') KM"));
-    q->Add(QStringLiteral(",REPLACE( FORMAT(B.T_KMSON , 0),',','.') SONKM"));
-    q->Add(QStringLiteral(",B.T_KISI"));
-    q->Add(QStringLiteral(",(SELECT   CONCAT(CONCAT(CONCAT(A.T_PLAKA,CONCAT(' - ',A.T_YIL),' Model'),"));
-    q->Add(QStringLiteral("CASE WHEN A.T_MARKA <>0 THEN CONCAT(' - ',"));
-    q->Add(QStringLiteral("(select G.T_KODADI from AT_GENELKOD G WHERE G.T_EKRAN = 'ARACMARKA' AND G.T_KOD = A.T_MARKA)"));
-    q->Add(QStringLiteral(") ELSE '' END),"));
-    q->Add(QStringLiteral("CASE WHEN A.T_MODEL <>'' THEN CONCAT(' - ',A.T_MODEL) ELSE '' END )"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC  A WHERE A.T_FIRMAID = B.T_FIRMAID AND B.T_MUSTERIID = A.T_MUSTERIID AND B.T_ARACID = A.T_ARACID) ARAC"));
-    q->Add(QStringLiteral(",B.T_SONRAKIBAKIMTAR,B.T_MUSTERIID,T_ARACID"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC_BAKIM B"));
-    q->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND B.T_AKTIF= 1"));
-    q->Add(QStringLiteral("AND B.T_ARACID IN ("));
-    q->Add(QStringLiteral("SELECT AR.T_ARACID FROM AT_MUSTERI_ARAC AR"));
-    q->Add(QStringLiteral("WHERE AR.T_FIRMAID = B.T_FIRMAID"));
-    q->Add(QStringLiteral("AND AR.T_AKTIF IN (0,1)"));
-    if (!saseNo.isEmpty()) {
-        q->Add(QStringLiteral("AND AR.T_SASENO = :SASENO"));
-        q->ParamByName(QStringLiteral("SASENO"), saseNo);
-    } else {
-        q->Add(QStringLiteral("AND  AR.T_ARACID = :ARACID"));
-        q->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
-    }
-    q->Add(QStringLiteral(")"));
-    q->Add(QStringLiteral("ORDER BY B.T_TARIH DESC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
+    CardStatements::visits(q, KULLANICIBILGI.FIRMAID, saseNo, idParam(E_SeciliAracIDBakim->text()));
     q->Open();
 
     if (q->RecordCount() == 0) {
@@ -296,10 +296,12 @@ void TFrmAra::layoutVisitsGrid()
     grid_ilk = layout.ilk;
     grid_son = GridBakim->width();
     grid_hesapla = ApplyGridLayout(GridBakim, layout);
+    m_visitSelection->keepCurrentCellShown();
 }
 
 void TFrmAra::GridBakimCellClick(int row, int)
 {
+    const SuspendSelection selecting(m_visitSelection);
     TUniQuery *q = FrmData->UniBakim;
     if (row >= 0)
         q->SetRecNo(row);
@@ -445,30 +447,21 @@ void TFrmAra::BtnBakimKaydetClick()
     // computed again when another copy of the program took it meanwhile.
     retryOnConflict([&] {
         TUniQuery *id = FrmData->UniBosta;
-        id->Clear();
-        id->Add(QStringLiteral("SELECT NVL((MAX(B.T_BAKIMID)+1),1) BAKIMID FROM AT_MUSTERI_ARAC_BAKIM B"));
-        id->Add(QStringLiteral("WHERE B.T_FIRMAID = :FIRMAID"));
-        id->Add(QStringLiteral("AND B.T_MUSTERIID = :MUSTERIID"));
-        id->Add(QStringLiteral("AND B.T_ARACID = :ARACID"));
-        id->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-        id->ParamByName(QStringLiteral("MUSTERIID"), musteri);
-        id->ParamByName(QStringLiteral("ARACID"), arac);
+        CardStatements::nextVisitId(id, KULLANICIBILGI.FIRMAID, musteri, arac);
         const int bakimId = nextId(id);
 
+        CardStatements::NewVisit v;
+        v.firmaId = KULLANICIBILGI.FIRMAID;
+        v.musteriId = musteri;
+        v.aracId = arac;
+        v.bakimId = bakimId;
+        v.tarih = tarih;
+        v.km = E_B_Km->text();
+        v.kmSon = E_B_SonKm->text();
+        v.kisi = E_B_Kisi->text();
+        v.sonraki = sonraki;
         TUniQuery *ins = FrmData->UniGonder;
-        ins->Clear();
-        ins->Add(QStringLiteral("Insert into AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI,T_SONRAKIBAKIMTAR)"));
-        ins->Add(QStringLiteral("values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONBAKIMKM)"));
-        ins->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-        ins->ParamByName(QStringLiteral("MUSTERIID"), musteri);
-        ins->ParamByName(QStringLiteral("ARACID"), arac);
-        ins->ParamByName(QStringLiteral("BAKIMID"), bakimId);
-        ins->ParamByName(QStringLiteral("AKTIF"), 1);
-        ins->ParamByName(QStringLiteral("TARIH"), tarih);
-        ins->ParamByName(QStringLiteral("KM"), E_B_Km->text());
-        ins->ParamByName(QStringLiteral("KMSON"), E_B_SonKm->text());
-        ins->ParamByName(QStringLiteral("KISI"), E_B_Kisi->text());
-        ins->ParamByName(QStringLiteral("SONBAKIMKM"), sonraki);
+        CardStatements::insertVisit(ins, v);
         ins->ExecSQL();
     });
     ShowWarning(tarih.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Tarihli Bakım Kaydedildi."), 0);
@@ -504,16 +497,8 @@ void TFrmAra::BtnBakimSilClick()
         return;
     }
     TUniQuery *u = FrmData->UniGonder;
-    u->Clear();
-    u->Add(QStringLiteral("update AT_MUSTERI_ARAC_BAKIM set T_AKTIF = 0"));
-    u->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
-    u->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
-    u->Add(QStringLiteral("and T_ARACID = :ARACID"));
-    u->Add(QStringLiteral("and T_BAKIMID = :BAKIMID"));
-    u->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    u->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
-    u->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
-    u->ParamByName(QStringLiteral("BAKIMID"), idParam(E_BakimID->text()));
+    CardStatements::deleteVisit(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
+                                idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
     u->ExecSQL();
     ShowWarning(QStringLiteral("\"") + tarih + QStringLiteral("\" Tarihli Bakım Silindi."), 0);
     BtnBakımGetirClick();

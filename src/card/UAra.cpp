@@ -7,10 +7,13 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
+#include "card/CardSelection.h"
+#include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
 #include "ui/FieldRules.h"
+#include "ui/MoneyEdit.h"
 #include "ui/Skin.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTabBar>
@@ -42,6 +46,37 @@ namespace Card {
 QString lira(double amount)
 {
     return formatNumber(amount, QStringLiteral("#,##0.00")) + QStringLiteral(" ₺");
+}
+
+std::optional<qint64> roundedKurus(const QString &text)
+{
+    QString t = amountForSql(text).trimmed();
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative || t.startsWith(QLatin1Char('+')))
+        t = t.mid(1);
+    const int dot = t.indexOf(QLatin1Char('.'));
+    QString whole = dot < 0 ? t : t.left(dot);
+    const QString frac = dot < 0 ? QString() : t.mid(dot + 1);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole = whole.mid(1);
+    // The column holds 13 digits before the decimal separator.
+    if (whole.size() > MoneyField::MaxIntegerDigits)
+        return std::nullopt;
+    qint64 k = whole.toLongLong() * 100 + frac.leftJustified(2, QLatin1Char('0')).left(2).toLongLong();
+    // Half away from zero: the third decimal decides, the rest cannot
+    // change the outcome.
+    if (frac.size() > 2 && frac.at(2) >= QLatin1Char('5'))
+        ++k;
+    if (k > 999999999999999LL)
+        return std::nullopt;
+    return negative ? -k : k;
+}
+
+QString kurusText(qint64 kurus)
+{
+    const qint64 a = kurus < 0 ? -kurus : kurus;
+    return (kurus < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
+           + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
 }
 
 } // namespace Card
@@ -238,7 +273,6 @@ void TFrmAra::wireCard()
     connect(BtnSMSGoster, &QToolButton::clicked, this, &TFrmAra::BtnSMSGosterClick);
     connect(BtnHesapGoster, &QToolButton::clicked, this, &TFrmAra::BtnHesapGosterClick);
     connect(BtnAracGoster, &QToolButton::clicked, this, &TFrmAra::BtnAracGosterClick);
-    connect(GridAraclarim, &TDBGrid::CellClick, this, &TFrmAra::GridAraclarimCellClick);
 
     // The grids show the data module's query objects. The colouring rules
     // read the drawn row of the grid's own query.
@@ -249,6 +283,14 @@ void TFrmAra::wireCard()
             return passiveRowColor();
         return std::nullopt;
     });
+    // A click or a keyboard move of the highlighted vehicle selects it.
+    m_vehicleSelection = new RowSelection(
+        GridAraclarim,
+        [this, arac](int row) {
+            return row < arac->RecordCount()
+                   && arac->FieldAt(row, QStringLiteral("T_ARACID")).AsString() == E_SeciliAracIDBakim->text();
+        },
+        [this](int row) { GridAraclarimCellClick(row); });
 }
 
 // ---------------------------------------------------------------- card
@@ -281,9 +323,10 @@ void TFrmAra::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     // Column widths follow the grid width only when a grid is loaded; the
-    // account grid is the one the card reloads on resize.
-    if (PanelHesap->isVisibleTo(this) && !m_loadingAccount)
-        BtnHesapHareketiClick();
+    // account grid is the one the card reloads on resize. Only a real change
+    // of size reloads it, and a payment being typed stays as it is.
+    if (e->oldSize() != e->size() && PanelHesap->isVisibleTo(this) && !m_loadingAccount)
+        loadAccount(false);
 }
 
 void TFrmAra::ReceiveCustomer(const QString &name, int musteriId)
@@ -311,20 +354,7 @@ void TFrmAra::BtnProfilGosterClick()
     if (E_SeciliMusteriID->text().isEmpty())
         return;
     TUniQuery *q = FrmData->UniMusteri;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT"));
-    q->Add(QStringLiteral("M.T_MUSTERIID,"));
-    q->Add(QStringLiteral("M.T_ADI,"));
-    q->Add(QStringLiteral("M.T_TEL,"));
-    q->Add(QStringLiteral("M.T_TELII,"));
-    q->Add(QStringLiteral("M.T_ADRES,"));
-    q->Add(QStringLiteral("M.T_NOT,"));
-    q->Add(QStringLiteral("M.T_MAIL"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI M"));
-    q->Add(QStringLiteral("WHERE M.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND M.T_MUSTERIID = :MUSTERIID"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::profile(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     q->Open();
     if (q->RecordCount() == 0)
         return;
@@ -350,33 +380,16 @@ void TFrmAra::BtnHesapGosterClick()
 void TFrmAra::sendRecentUpdate()
 {
     TUniQuery *q = FrmData->UniGonder;
-    q->Clear();
-    q->Add(QStringLiteral("update AT_SON_BAKILAN set T_ARACID = :ARACID"));
-    q->Add(QStringLiteral(",T_CREATETAR = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )"));
-    q->Add(QStringLiteral("where T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("and T_MUSTERIID = :MUSTERIID"));
-    q->ParamByName(QStringLiteral("ARACID"), idParam(E_SeciliAracIDBakim->text()));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::recentVehicle(q, idParam(E_SeciliAracIDBakim->text()), KULLANICIBILGI.FIRMAID,
+                                  idParam(E_SeciliMusteriID->text()));
     q->ExecSQL();
 }
 
 void TFrmAra::BtnAracGosterClick()
 {
+    const SuspendSelection loading(m_vehicleSelection);
     TUniQuery *q = FrmData->UniArac;
-    q->Clear();
-    q->Add(QStringLiteral("SELECT A.T_ARACID,A.T_PLAKA, G.T_KODADI MARKA,"));
-    q->Add(QStringLiteral("A.T_MODEL MODEL,A.T_YIL,A.T_ARACNOT,A.T_AKTIF,A.T_SASENO"));
-    q->Add(QStringLiteral("FROM AT_MUSTERI_ARAC A"));
-    q->Add(QStringLiteral("LEFT JOIN AT_GENELKOD G ON G.T_FIRMAID = '-7'"));
-    q->Add(QStringLiteral("AND G.T_EKRAN = 'ARACMARKA'"));
-    q->Add(QStringLiteral("AND G.T_KOD = A.T_MARKA"));
-    q->Add(QStringLiteral("WHERE A.T_FIRMAID = :FIRMAID"));
-    q->Add(QStringLiteral("AND A.T_MUSTERIID = :MUSTERIID"));
-    q->Add(QStringLiteral("AND A.T_AKTIF IN (0,1)"));
-    q->Add(QStringLiteral("ORDER BY A.T_AKTIF asc, A.T_ARACID DESC"));
-    q->ParamByName(QStringLiteral("FIRMAID"), KULLANICIBILGI.FIRMAID);
-    q->ParamByName(QStringLiteral("MUSTERIID"), idParam(E_SeciliMusteriID->text()));
+    CardStatements::vehicles(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     q->Open();
 
     // The vehicle of the search row: the first listed vehicle whose plate
@@ -391,6 +404,10 @@ void TFrmAra::BtnAracGosterClick()
         E_SeciliAracIDBakim->setText(selected);
         sendRecentUpdate();
         BtnBakımGetirClick();
+    } else {
+        // No vehicle selected: the visits of a card opened before stay in
+        // the shared visits query; nothing of them may show here.
+        clearVisits();
     }
     q->SetFiltered(false);
     // With the filter off the list shows every vehicle again; the selected
@@ -435,10 +452,12 @@ void TFrmAra::layoutVehiclesGrid()
     grid_ilk = layout.ilk;
     grid_son = GridAraclarim->width();
     grid_hesapla = ApplyGridLayout(GridAraclarim, layout);
+    m_vehicleSelection->keepCurrentCellShown();
 }
 
 void TFrmAra::GridAraclarimCellClick(int row, int)
 {
+    const SuspendSelection selecting(m_vehicleSelection);
     TUniQuery *q = FrmData->UniArac;
     if (row >= 0)
         q->SetRecNo(row);

@@ -5,7 +5,9 @@
 // The implementation is split by area: UAra.cpp (layout, left column,
 // profile, vehicles, closing), CardVisits.cpp (visits and the new-visit
 // form), CardOperations.cpp (operations of the selected visit) and
-// CardAccount.cpp (account movements and payments).
+// CardAccount.cpp (account movements and payments); the statements they send
+// are in CardStatements, the keyboard-follows-selection of the grids in
+// CardSelection.
 
 #include "ui/HostedScreen.h"
 
@@ -21,6 +23,8 @@ class QTabWidget;
 class QToolButton;
 class TDBGrid;
 class TDateField;
+
+namespace Card { class RowSelection; }
 
 class TFrmAra : public THostedScreen {
     Q_OBJECT
@@ -184,13 +188,23 @@ private:
 
     void sendRecentUpdate();
     void clearOperationsArea();
+    // No vehicle selected: empties the visit selection, the visits query and
+    // the operations area and shows LblBakimYok in place of the visits grid.
+    void clearVisits();
     void resetVisitForm();
     void layoutVehiclesGrid();
     void layoutVisitsGrid();
     void layoutOperationsGrid();
     void layoutAccountGrid();
+    // The account statement and totals; resetEntry also resets the payment
+    // entry strip (a resize keeps what the user typed there).
+    void loadAccount(bool resetEntry);
 
     bool m_loadingAccount = false;
+    // Keyboard moves in the vehicles and visits grids select the row as a
+    // click does.
+    Card::RowSelection *m_vehicleSelection = nullptr;
+    Card::RowSelection *m_visitSelection = nullptr;
 };
 
 extern TFrmAra *FrmAra;

@@ -9,6 +9,7 @@
 #include "ui/Skin.h"
 
 #include <QAction>
+#include <QResizeEvent>
 
 using namespace CardTest;
 using Dialogs::Answer;
@@ -109,13 +110,38 @@ private slots:
         card->PopHesapHareketleriPopup();
         QVERIFY(card->HesapSil->isEnabled());
 
-        // Resizing while the account panel shows reads the statement again
-        // and resets the entry.
+    }
+
+    // Resizing while the account panel shows reads the statement again and
+    // sizes the columns anew, but keeps a half-typed payment; a resize event
+    // without a change of size reads nothing.
+    void resizeKeepsTheTypedPayment()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = openAccount(f);
+        card->O_OdenenTutar->setText("250,00");
+        card->O_OdemeTar->SetDate(QDate(2026, 3, 4));
+        card->O_OdemeTuru->setEditText("Evrak");
         card->O_OdemeAciklama->setText("yarım kalan");
-        const qint64 before = TUniQuery::statementsSent();
+
+        qint64 before = TUniQuery::statementsSent();
+        QResizeEvent same(card->size(), card->size());
+        QCoreApplication::sendEvent(card, &same);
+        QCOMPARE(TUniQuery::statementsSent(), before);
+
         f.w->resize(f.w->width() + 120, f.w->height());
         QTRY_VERIFY(TUniQuery::statementsSent() > before);
-        QCOMPARE(card->O_OdemeAciklama->text(), QString());
+        TDBGrid *g = card->GridHesapHareketleri;
+        QTRY_COMPARE(g->ColumnWidth(4), (g->width() - 792) / 5 + 380);
+        QCOMPARE(card->O_OdenenTutar->text(), QStringLiteral("250,00"));
+        QCOMPARE(card->O_OdemeTar->Text(), QStringLiteral("04.03.2026"));
+        QCOMPARE(card->O_OdemeTuru->currentText(), QStringLiteral("Evrak"));
+        QCOMPARE(card->O_OdemeAciklama->text(), QStringLiteral("yarım kalan"));
+
+        // The kept entry is what gets saved.
+        QTest::mouseClick(card->BtnOdemeKaydet, Qt::LeftButton);
+        QCOMPARE(payments("T_HESAPID=8 AND T_TARIH='2026-03-04' AND T_TUTAR=250 AND T_ODEMETURU=3 AND T_ACIKLAMA='yarım kalan'"), 1);
     }
 
     void paymentRefusals_data()
@@ -130,6 +156,9 @@ private slots:
         QTest::newRow("0") << "0" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
         QTest::newRow("0.00") << "0.00" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
         QTest::newRow("0,00 as the reset entry shows") << "0,00" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("0,004 rounds to nothing") << "0,004" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("more digits than the column holds") << "12345678901234,00" << true << "Nakit"
+                                                           << "12345678901234,00 Hatalı Para Formatı Tespit Edildi. " << "O_OdenenTutar" << "Nakit";
         QTest::newRow("no date") << "100,00" << false << "Nakit" << "Ödeme Tarihi Boş Olamaz." << "O_OdemeTar" << "Nakit";
         QTest::newRow("no type") << "100,00" << true << "" << "Ödeme Türü Boş Olamaz." << "O_OdemeTuru" << "";
         QTest::newRow("unknown type") << "100,00" << true << "Çek" << "Ödeme Türü Sistemde Bulunamadı." << "O_OdemeTuru" << "";
@@ -169,6 +198,12 @@ private slots:
         QTest::newRow("exactly the balance") << "500,00" << QList<Answer>{} << false << "500.00";
         QTest::newRow("a kuruş above the balance") << "500,01" << QList<Answer>{} << true << "";
         QTest::newRow("below the balance") << "499,99" << QList<Answer>{} << false << "499.99";
+        // Pasted with three decimals: rounded half away from zero once, as
+        // the column stores it, for the question and for the stored amount.
+        QTest::newRow("three decimals rounding above the balance") << "500,005" << QList<Answer>{Answer::No} << true << "";
+        QTest::newRow("three decimals rounding above, Yes") << "500,005" << QList<Answer>{Answer::Yes} << true << "500.01";
+        QTest::newRow("three decimals rounding down to the balance") << "500,0049" << QList<Answer>{} << false << "500.00";
+        QTest::newRow("three decimals rounding up to the balance") << "499,995" << QList<Answer>{} << false << "500.00";
     }
     void overpaymentQuestion()
     {
@@ -269,6 +304,22 @@ private slots:
         QVERIFY(questions().isEmpty());
         QCOMPARE(payments("T_HESAPID=8 AND T_TUTAR=250 AND T_ODEMETURU=2 AND T_ACIKLAMA='Taksit 1'"), 1);
         QCOMPARE(card->Hesap_Kalan->text(), QStringLiteral("250,00 ₺"));
+    }
+
+    // The description holds no more than its column (500 characters), so a
+    // long pasted text is saved cut instead of failing the save.
+    void longDescriptionIsSavedCut()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = openAccount(f);
+        const QString text = QString(300, QChar(u'ğ')) + QString(300, QLatin1Char('y'));
+        card->O_OdenenTutar->setText("100,00");
+        card->O_OdemeAciklama->setText(text);
+        QCOMPARE(card->O_OdemeAciklama->text(), text.left(500));
+        QTest::mouseClick(card->BtnOdemeKaydet, Qt::LeftButton);
+        QVERIFY(Dialogs::shown().isEmpty());
+        QCOMPARE(TestDb::scalar("SELECT T_ACIKLAMA FROM AT_MUSTERI_HESAP WHERE T_FIRMAID=1 AND T_HESAPID=8").toString(), text.left(500));
     }
 
     void deletingAPaymentAsksFirst()

@@ -8,6 +8,8 @@
 
 #include "ui/Skin.h"
 
+#include "work/UYapilanIslemler.h"
+
 #include <QPointer>
 #include <QTabWidget>
 #include <QToolButton>
@@ -164,6 +166,65 @@ private slots:
         QVERIFY(card->GridBakim->isVisible());
         QCOMPARE(card->E_BakimID->text(), QStringLiteral("1"));
         QCOMPARE(card->LblToplamTutar->text(), QStringLiteral("Toplam : 250,00 ₺"));
+    }
+
+    // A card opened after another one: the visits and operations of the
+    // first customer (still in the shared queries) never show on the second
+    // when it has no vehicle, when the searched plate is that of a vehicle
+    // no longer listed, or when it matches none of its vehicles.
+    void cardOpenedAfterAnotherShowsNoneOfItsVisits_data()
+    {
+        QTest::addColumn<int>("musteri");
+        QTest::addColumn<QString>("plate");
+        QTest::addColumn<bool>("vehicles");
+        QTest::newRow("no vehicles") << 30 << "" << false;
+        QTest::newRow("searched vehicle deleted") << 50 << "34DEL50" << true;
+        QTest::newRow("plate matches no vehicle") << 20 << "99ZZZ99" << true;
+    }
+    void cardOpenedAfterAnotherShowsNoneOfItsVisits()
+    {
+        QFETCH(int, musteri);
+        QFETCH(QString, plate);
+        QFETCH(bool, vehicles);
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI,T_AKTIF) VALUES (1,50,'Yeni Sahip',1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_MARKA,T_MODEL,T_YIL,T_ARACNOT,T_SASENO,T_AKTIF) VALUES "
+            "(1,50,501,'34DEL50',7,'Egea',2019,'','',2),(1,50,502,'34NEW50',7,'Egea',2021,'','',1);\n"));
+        MainWindowFixture f;
+        signIn(f);
+        TFrmAra *first = openCard(f, 10, QStringLiteral("Ahmet Yılmaz"), QStringLiteral("ABC01"));
+        QVERIFY(first->GridBakim->isVisible());
+        QVERIFY(first->GridYapilanIslemler->isVisible());
+        QCOMPARE(first->E_BakimID->text(), QStringLiteral("1"));
+
+        // A new search frees the first card before the second one opens.
+        f.w->CloseChildScreen();
+        QVERIFY(!FrmAra);
+        TFrmAra *card = openCard(f, musteri, QStringLiteral("İkinci"), plate);
+        QCOMPARE(card->E_SeciliMusteriID->text(), QString::number(musteri));
+        QCOMPARE(card->GridAraclarim->isVisible(), vehicles);
+        QCOMPARE(card->PanelAracYok->isVisible(), !vehicles);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QString());
+        QCOMPARE(card->E_BakimID->text(), QString());
+        QVERIFY(card->PanelSeciliArac->isVisible());
+        QVERIFY(!card->GridBakim->isVisible());
+        QVERIFY(card->LblBakimYok->isVisible());
+        QCOMPARE(card->GridBakim->model()->rowCount(), 0);
+        QCOMPARE(FrmData->UniBakim->RecordCount(), 0);
+        QCOMPARE(card->LblAracVarModel->text(), QStringLiteral("Bakım Bilgileri"));
+        QVERIFY(!card->GridYapilanIslemler->isVisible());
+        QCOMPARE(card->GridYapilanIslemler->model()->rowCount(), 0);
+        QCOMPARE(FrmData->UniParca->RecordCount(), 0);
+        QCOMPARE(card->lblYapilanIslemlerBaslik->text(), QStringLiteral("Yapılan İşlemler"));
+        QCOMPARE(card->LblToplamTutar->text(), QStringLiteral("Toplam : 0,00 ₺"));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_ARACID IS NOT NULL AND T_MUSTERIID<>10").toInt(), 0);
+
+        // Nothing of the first customer's visit can be deleted or edited from here.
+        card->BtnBakimSil->trigger();
+        QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_MUSTERI_ARAC_BAKIM WHERE T_AKTIF=1").toInt(), 2);
+        QVERIFY(!FrmYapilanIslemler);
     }
 
     void verticalBarFromEightVehicles_data()

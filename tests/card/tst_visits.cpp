@@ -108,6 +108,128 @@ private slots:
         QCOMPARE(visitCount("T_ARACID=90"), 1);
     }
 
+    // The visit the pencil opens for when the performed-operations window
+    // comes up (closed at once from inside its modal loop); empty when none
+    // opened.
+    QString pencil(TFrmAra *card)
+    {
+        QString openedFor;
+        QTimer::singleShot(0, card, [&openedFor] {
+            if (TFrmYapilanIslemler *w = FrmYapilanIslemler) {
+                openedFor = w->E_Y_AracID->text() + "/" + w->E_Y_BakimID->text();
+                w->reject();
+            }
+        });
+        QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
+        return openedFor;
+    }
+
+    // Arrow keys move the highlighted visit: the card selects it as a click
+    // does, so the pencil's check, the hand-over and the shown operations
+    // all concern that one row.
+    void keyboardMovesSelectTheHighlightedVisit()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        TDBGrid *g = card->GridBakim;
+        const QString refused = QStringLiteral("Değişiklik yapamazsınız. (Araç devredildiğinden önceki müşterinin sadece bakımlarını görebilirsiniz.)");
+
+        // Down twice: the previous owner's visit.
+        QTest::keyClick(g, Qt::Key_Down);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(FrmData->UniBakim->RecNo(), 2);
+        QCOMPARE(card->E_BakimID->text(), QStringLiteral("1"));
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("90"));
+        QCOMPARE(card->lblYapilanIslemlerBaslik->text(), QStringLiteral("20.05.2025 Tarihli Yapılan İşlemler"));
+        QVERIFY(card->LblIslemYok->isVisible());
+        f.w->LblUyari->clear();
+        QCOMPARE(pencil(card), QString());
+        QCOMPARE(warning(f), refused);
+
+        // Clicked on the previous owner's visit, then Up: the own visit 1
+        // is the one handed over, never the previous owner's record.
+        clickCell(g, 2, 1);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("101"));
+        QCOMPARE(card->lblYapilanIslemlerBaslik->text(), QStringLiteral("01.11.2025 Tarihli Yapılan İşlemler"));
+        f.w->LblUyari->clear();
+        QCOMPARE(pencil(card), QStringLiteral("101/1"));
+        QCOMPARE(warning(f), QString());
+
+        // Up again: visit 2 with its lines.
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(card->E_BakimID->text(), QStringLiteral("2"));
+        QVERIFY(card->GridYapilanIslemler->isVisible());
+        QCOMPARE(card->LblToplamTutar->text(), QStringLiteral("Toplam : 2.569,00 ₺"));
+        QCOMPARE(pencil(card), QStringLiteral("101/2"));
+
+        // Ctrl+End: the previous owner's visit again; a new visit saved now
+        // belongs to the vehicle whose visits are shown.
+        QTest::keyClick(g, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("90"));
+        QTest::mouseClick(card->BtnBakimYeni, Qt::LeftButton);
+        QTest::mouseClick(card->BtnBakimKaydet, Qt::LeftButton);
+        QCOMPARE(visitCount("T_MUSTERIID=10 AND T_ARACID=101 AND T_BAKIMID=4"), 1);
+        QCOMPARE(visitCount("T_ARACID=90"), 1);
+    }
+
+    // Arrow keys in the vehicles list select the vehicle as a click does:
+    // its visits show, and a new visit is filed under it.
+    void keyboardMovesSelectTheHighlightedVehicle()
+    {
+        fixture();
+        TestDb::exec("INSERT INTO AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID,T_CREATETAR) VALUES (1,10,'2026-01-01 10:00:00')");
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        TDBGrid *g = card->GridAraclarim;
+        QCOMPARE(FrmData->UniArac->RecNo(), 2);
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("103"));
+        QVERIFY(card->LblBakimYok->isVisible());
+        QVERIFY(!card->GridBakim->isVisible());
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_SON_BAKILAN WHERE T_MUSTERIID=10 AND T_ARACID=103").toInt(), 1);
+
+        QTest::mouseClick(card->BtnBakimYeni, Qt::LeftButton);
+        QTest::mouseClick(card->BtnBakimKaydet, Qt::LeftButton);
+        QCOMPARE(visitCount("T_MUSTERIID=10 AND T_ARACID=103 AND T_BAKIMID=1"), 1);
+        QCOMPARE(column(card->GridBakim, 1), (QStringList{QDate::currentDate().toString("dd.MM.yyyy")}));
+
+        // Down: back to 101 and its visits, the newest selected.
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("101"));
+        QCOMPARE(card->E_BakimID->text(), QStringLiteral("2"));
+        QCOMPARE(column(card->GridBakim, 1).size(), 3);
+    }
+
+    // The person field holds no more than its column (150 characters), so
+    // a long name, typed or copied from the card's customer name, is saved.
+    void longPersonNameIsSavedCut_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("typed") << false;
+        QTest::newRow("copied from the customer name") << true;
+    }
+    void longPersonNameIsSavedCut()
+    {
+        QFETCH(bool, copied);
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        const QString name = QString(100, QChar(u'ş')) + QString(100, QLatin1Char('x'));
+        QTest::mouseClick(card->BtnBakimYeni, Qt::LeftButton);
+        if (copied) {
+            card->LblMusteriAd->setText(name);
+            QTest::mouseClick(card->BtnBakimeKendisiGetirdi, Qt::LeftButton);
+        } else {
+            card->E_B_Kisi->setText(name);
+        }
+        QCOMPARE(card->E_B_Kisi->text(), name.left(150));
+        QTest::mouseClick(card->BtnBakimKaydet, Qt::LeftButton);
+        QVERIFY(Dialogs::shown().isEmpty());
+        QCOMPARE(TestDb::scalar("SELECT T_KISI FROM AT_MUSTERI_ARAC_BAKIM WHERE T_ARACID=101 AND T_BAKIMID=4").toString(), name.left(150));
+    }
+
     void newestVisitOfAnotherOwnerShowsNoLinesOfOwnVisit()
     {
         fixture();

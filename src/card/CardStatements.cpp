@@ -1,0 +1,254 @@
+// The statements of the customer card, each filling the query object it is
+// given from typed values. The texts are sent line for line as written here
+// (TUniQuery::Add splits on line breaks); every value is a bound parameter.
+
+#include "card/CardStatements.h"
+
+#include "data/Query.h"
+
+#include <QDate>
+
+namespace CardStatements {
+
+void profile(TUniQuery *q, int firmaId, const QVariant &musteriId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT
+M.T_MUSTERIID,
+M.T_ADI,
+M.T_TEL,
+M.T_TELII,
+M.T_ADRES,
+M.T_NOT,
+M.T_MAIL
+FROM AT_MUSTERI M
+WHERE M.T_FIRMAID = :FIRMAID
+AND M.T_MUSTERIID = :MUSTERIID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+}
+
+void recentVehicle(TUniQuery *q, const QVariant &aracId, int firmaId, const QVariant &musteriId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(update AT_SON_BAKILAN set T_ARACID = :ARACID
+,T_CREATETAR = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )
+where T_FIRMAID = :FIRMAID
+and T_MUSTERIID = :MUSTERIID)SQL"));
+    q->ParamByName(QStringLiteral("ARACID"), aracId);
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+}
+
+void vehicles(TUniQuery *q, int firmaId, const QVariant &musteriId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT A.T_ARACID,A.T_PLAKA, G.T_KODADI MARKA,
+A.T_MODEL MODEL,A.T_YIL,A.T_ARACNOT,A.T_AKTIF,A.T_SASENO
+FROM AT_MUSTERI_ARAC A
+LEFT JOIN AT_GENELKOD G ON G.T_FIRMAID = '-7'
+AND G.T_EKRAN = 'ARACMARKA'
+AND G.T_KOD = A.T_MARKA
+WHERE A.T_FIRMAID = :FIRMAID
+AND A.T_MUSTERIID = :MUSTERIID
+AND A.T_AKTIF IN (0,1)
+ORDER BY A.T_AKTIF asc, A.T_ARACID DESC)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+}
+
+void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT B.T_BAKIMID
+,B.T_TARIH
+,REPLACE( FORMAT(B.T_KM , 0),',','.') KM
+,REPLACE( FORMAT(B.T_KMSON , 0),',','.') SONKM
+,B.T_KISI
+,(SELECT   CONCAT(CONCAT(CONCAT(A.T_PLAKA,CONCAT(' - ',A.T_YIL),' Model'),
+CASE WHEN A.T_MARKA <>0 THEN CONCAT(' - ',
+(select G.T_KODADI from AT_GENELKOD G WHERE G.T_EKRAN = 'ARACMARKA' AND G.T_KOD = A.T_MARKA)
+) ELSE '' END),
+CASE WHEN A.T_MODEL <>'' THEN CONCAT(' - ',A.T_MODEL) ELSE '' END )
+FROM AT_MUSTERI_ARAC  A WHERE A.T_FIRMAID = B.T_FIRMAID AND B.T_MUSTERIID = A.T_MUSTERIID AND B.T_ARACID = A.T_ARACID) ARAC
+,B.T_SONRAKIBAKIMTAR,B.T_MUSTERIID,T_ARACID
+FROM AT_MUSTERI_ARAC_BAKIM B
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_AKTIF= 1
+AND B.T_ARACID IN (
+SELECT AR.T_ARACID FROM AT_MUSTERI_ARAC AR
+WHERE AR.T_FIRMAID = B.T_FIRMAID
+AND AR.T_AKTIF IN (0,1))SQL"));
+    if (!saseNo.isEmpty()) {
+        q->Add(QStringLiteral(R"SQL(AND AR.T_SASENO = :SASENO)SQL"));
+        q->ParamByName(QStringLiteral("SASENO"), saseNo);
+    } else {
+        q->Add(QStringLiteral(R"SQL(AND  AR.T_ARACID = :ARACID)SQL"));
+        q->ParamByName(QStringLiteral("ARACID"), aracId);
+    }
+    q->Add(QStringLiteral(R"SQL()
+ORDER BY B.T_TARIH DESC)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+}
+
+void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT NVL((MAX(B.T_BAKIMID)+1),1) BAKIMID FROM AT_MUSTERI_ARAC_BAKIM B
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_MUSTERIID = :MUSTERIID
+AND B.T_ARACID = :ARACID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+    q->ParamByName(QStringLiteral("ARACID"), aracId);
+}
+
+void insertVisit(TUniQuery *q, const NewVisit &v)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI,T_SONRAKIBAKIMTAR)
+values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONBAKIMKM))SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), v.firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteriId);
+    q->ParamByName(QStringLiteral("ARACID"), v.aracId);
+    q->ParamByName(QStringLiteral("BAKIMID"), v.bakimId);
+    q->ParamByName(QStringLiteral("AKTIF"), 1);
+    q->ParamByName(QStringLiteral("TARIH"), v.tarih);
+    q->ParamByName(QStringLiteral("KM"), v.km);
+    q->ParamByName(QStringLiteral("KMSON"), v.kmSon);
+    q->ParamByName(QStringLiteral("KISI"), v.kisi);
+    q->ParamByName(QStringLiteral("SONBAKIMKM"), v.sonraki);
+}
+
+void deleteVisit(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(update AT_MUSTERI_ARAC_BAKIM set T_AKTIF = 0
+where T_FIRMAID = :FIRMAID
+and T_MUSTERIID = :MUSTERIID
+and T_ARACID = :ARACID
+and T_BAKIMID = :BAKIMID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+    q->ParamByName(QStringLiteral("ARACID"), aracId);
+    q->ParamByName(QStringLiteral("BAKIMID"), bakimId);
+}
+
+// A line without a warranty date keeps its own description (ELSE ''):
+// otherwise CONCAT with the missing date would blank it.
+void operations(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT ZKV.*,
+CONCAT(ZKV.T_ACIKLAMA, CASE WHEN ZKV.ACIKLAMA_GARANTI <> '' THEN CONCAT(' - Garanti Bitiş : ',ZKV.ACIKLAMA_GARANTI) ELSE '' END) ASD
+FROM ( SELECT
+B.T_ISLEMID
+,K.T_KARTADI
+,B.T_ADET
+,B.T_BIRIMFIYAT
+,nvl(B.T_TUTAR,0)T_TUTAR
+,T_ACIKLAMA,CASE WHEN B.T_GARANTISURETUR = 3 THEN
+DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), B.T_GARANTISURE ),'%d.%m.%Y')
+WHEN B.T_GARANTISURETUR = 2 THEN
+DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE MONTH ),'%d.%m.%Y')
+WHEN B.T_GARANTISURETUR = 1 THEN
+DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE YEAR ),'%d.%m.%Y')
+END ACIKLAMA_GARANTI
+,CASE WHEN B.T_TUR = 0 THEN 'Kendisi Getirdi' end TURADI
+,B.T_TUR TUR
+,nvl((SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE BB.T_FIRMAID = B.T_FIRMAID AND BB.T_MUSTERIID = B.T_MUSTERIID
+AND BB.T_ARACID = B.T_ARACID AND BB.T_BAKIMID = B.T_BAKIMID AND BB.T_TUR = 1 AND BB.T_AKTIF = 1),0) TOPLAMTUTAR
+,nvl(K.T_TUTAR,0) KARTTUTAR,B.T_SIRAID
+,K.T_GARANTI KGARANTI,K.T_GARANTISURE KGARANTISURE,K.T_GARANTISURETUR KGARANTISURETUR
+FROM AT_MUSTERI_ARAC_BAKIM_P B
+LEFT JOIN AT_KART K ON K.T_FIRMAID = B.T_FIRMAID AND K.T_KARTID = B.T_ISLEMID
+LEFT JOIN AT_MUSTERI_ARAC_BAKIM AB ON AB.T_FIRMAID = B.T_FIRMAID
+AND AB.T_MUSTERIID = B.T_MUSTERIID
+AND AB.T_ARACID = B.T_ARACID
+AND AB.T_BAKIMID = B.T_BAKIMID
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_MUSTERIID = :MUSTERIID
+AND B.T_ARACID = :ARACID
+AND B.T_BAKIMID = :BAKIMID
+AND B.T_AKTIF = 1 )ZKV
+ORDER BY TUR DESC, T_KARTADI ASC)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+    q->ParamByName(QStringLiteral("ARACID"), aracId);
+    q->ParamByName(QStringLiteral("BAKIMID"), bakimId);
+}
+
+void account(TUniQuery *q, int firmaId, const QVariant &musteriId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT ZKV.*,HH.BORC,HH.ODENEN,HH.KALAN FROM(
+SELECT 0 TURID, 'Bakım' TUR,B.T_TARIH TARIH,
+(SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE B.T_FIRMAID =BB.T_FIRMAID
+AND B.T_MUSTERIID = BB.T_MUSTERIID
+AND B.T_ARACID = BB.T_ARACID
+AND B.T_BAKIMID = BB.T_BAKIMID
+AND BB.T_AKTIF = 1
+AND BB.T_TUR = 1
+) TUTAR
+,CONCAT('Plaka: ',CONCAT(A.T_PLAKA,CONCAT(' Bakım Km : ',B.T_KM))) ACIKLAMA
+,0 HESAPID,'' ODEMETURU,B.T_FIRMAID,B.T_MUSTERIID,B.T_CREATETAR
+FROM AT_MUSTERI_ARAC_BAKIM B
+LEFT JOIN AT_MUSTERI_ARAC A ON A.T_FIRMAID = B.T_FIRMAID AND A.T_MUSTERIID = B.T_MUSTERIID
+AND A.T_ARACID = B.T_ARACID
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_MUSTERIID = :MUSTERIID
+AND B.T_AKTIF IN (1)
+UNION ALL
+SELECT 1,'Ödeme',H.T_TARIH,H.T_TUTAR,H.T_ACIKLAMA,H.T_HESAPID,G.T_KODADI,H.T_FIRMAID,H.T_MUSTERIID,H.T_CREATETAR
+FROM AT_MUSTERI_HESAP H
+LEFT JOIN AT_GENELKOD G ON G.T_KOD = H.T_ODEMETURU AND G.T_FIRMAID ='-7' AND G.T_EKRAN ='ODEMETURU'
+WHERE H.T_FIRMAID = :FIRMAID
+AND H.T_MUSTERIID = :MUSTERIID
+AND H.T_AKTIF = 1
+) ZKV
+LEFT JOIN VIEW_AT_MUSTERI_HESAP HH ON HH.FIRMAID = ZKV.T_FIRMAID AND HH.MUSTERIID = ZKV.T_MUSTERIID
+ORDER BY ZKV.T_CREATETAR DESC,TURID DESC)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+}
+
+void paymentLookUp(TUniQuery *q, const QString &odemeTuru, int firmaId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT NVL((MAX(H.T_HESAPID)+1),1) HESAPID
+,NVL((SELECT G.T_KOD FROM AT_GENELKOD G WHERE G.T_FIRMAID = '-7'
+AND G.T_EKRAN ='ODEMETURU' AND G.T_KODADI = :ODEMETURU),0)  ODEMETURU
+FROM AT_MUSTERI_HESAP H
+WHERE H.T_FIRMAID = :FIRMAID)SQL"));
+    q->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+}
+
+void insertPayment(TUniQuery *q, const NewPayment &p)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_CREATEUSER )
+values(:HESAPID,:FIRMAID,:MUSTERIID,:TARIH,:TUTAR,:ODEMETURU,:ACIKLAMA,:USER))SQL"));
+    q->ParamByName(QStringLiteral("HESAPID"), p.hesapId);
+    q->ParamByName(QStringLiteral("FIRMAID"), p.firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), p.musteriId);
+    q->ParamByName(QStringLiteral("TARIH"), p.tarih);
+    q->ParamByName(QStringLiteral("TUTAR"), p.tutar);
+    q->ParamByName(QStringLiteral("ODEMETURU"), p.odemeTuru);
+    q->ParamByName(QStringLiteral("ACIKLAMA"), p.aciklama);
+    q->ParamByName(QStringLiteral("USER"), p.user);
+}
+
+void deletePayment(TUniQuery *q, int firmaId, const QVariant &musteriId, qlonglong hesapId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(update AT_MUSTERI_HESAP set T_AKTIF = 0
+where T_FIRMAID = :FIRMAID
+and T_MUSTERIID = :MUSTERIID
+and T_HESAPID = :HESAPID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+    q->ParamByName(QStringLiteral("HESAPID"), hesapId);
+}
+
+} // namespace CardStatements

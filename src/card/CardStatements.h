@@ -1,0 +1,56 @@
+#pragma once
+// Statements of the customer card in one place. Each function clears the
+// query object it is given (the data module's UniMusteri, UniArac, UniBakim,
+// UniParca, UniHesap, UniBosta or UniGonder, as the caller chooses), sets the
+// statement text and binds the values; the caller opens or executes it.
+// Identifiers read from the card's hidden fields come as idParam values.
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class TUniQuery;
+
+namespace CardStatements {
+
+// The customer's profile (UniMusteri).
+void profile(TUniQuery *q, int firmaId, const QVariant &musteriId);
+// Stamps the customer's recent-opening rows with the selected vehicle (UniGonder).
+void recentVehicle(TUniQuery *q, const QVariant &aracId, int firmaId, const QVariant &musteriId);
+// The customer's vehicles, passive first, newest first (UniArac).
+void vehicles(TUniQuery *q, int firmaId, const QVariant &musteriId);
+// Visits of the physical vehicle: by chassis number when there is one,
+// otherwise of the vehicle record (UniBakim).
+void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId);
+// Next visit number of a vehicle record (UniBosta).
+void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId);
+
+struct NewVisit {
+    int firmaId = 0, musteriId = 0, aracId = 0, bakimId = 0;
+    QDate tarih;
+    QString km, kmSon, kisi;   // as typed (digits)
+    QDate sonraki;
+};
+void insertVisit(TUniQuery *q, const NewVisit &v);
+void deleteVisit(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId);
+
+// Performed operations of a visit with their total (UniParca).
+void operations(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId);
+
+// Account statement with the three totals (UniHesap).
+void account(TUniQuery *q, int firmaId, const QVariant &musteriId);
+// Next payment number of the workshop and the code of a payment type (UniBosta).
+void paymentLookUp(TUniQuery *q, const QString &odemeTuru, int firmaId);
+
+struct NewPayment {
+    int hesapId = 0, firmaId = 0, musteriId = 0;
+    QDate tarih;
+    QString tutar;   // exact decimal text, "1234.50"
+    int odemeTuru = 0;
+    QString aciklama;
+    int user = 0;
+};
+void insertPayment(TUniQuery *q, const NewPayment &p);
+void deletePayment(TUniQuery *q, int firmaId, const QVariant &musteriId, qlonglong hesapId);
+
+} // namespace CardStatements
