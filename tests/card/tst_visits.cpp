@@ -114,7 +114,10 @@ private slots:
     QString pencil(TFrmAra *card)
     {
         QString openedFor;
-        QTimer::singleShot(0, card, [&openedFor] {
+        // The timer belongs to this call: when the pencil opens nothing, it
+        // dies with the call instead of closing the window of a later one.
+        QObject call;
+        QTimer::singleShot(0, &call, [&openedFor] {
             if (TFrmYapilanIslemler *w = FrmYapilanIslemler) {
                 openedFor = w->E_Y_AracID->text() + "/" + w->E_Y_BakimID->text();
                 w->reject();
@@ -454,7 +457,10 @@ private slots:
         // inside its modal loop).
         f.w->LblUyari->clear();
         QString openedFor;
-        QTimer::singleShot(0, card, [&openedFor] {
+        // The timer belongs to this call: when the pencil opens nothing, it
+        // dies with the call instead of closing the window of a later one.
+        QObject call;
+        QTimer::singleShot(0, &call, [&openedFor] {
             if (TFrmYapilanIslemler *w = FrmYapilanIslemler) {
                 openedFor = w->E_Y_BakimID->text();
                 w->reject();

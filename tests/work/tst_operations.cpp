@@ -105,7 +105,10 @@ private:
                     Close how = Close::Esc)
     {
         auto seen = std::make_shared<bool>(false);
-        QTimer::singleShot(0, card, [seen, drive, how] {
+        // The timer belongs to this call: when the pencil opens nothing, it
+        // dies with the call instead of driving the window of a later one.
+        QObject call;
+        QTimer::singleShot(0, &call, [seen, drive, how] {
             TFrmYapilanIslemler *w = FrmYapilanIslemler;
             if (!w)
                 return;
