@@ -5,6 +5,7 @@
 #include "card/CardStatements.h"
 
 #include "data/Query.h"
+#include "work/OperationsStatements.h"
 
 #include <QDate>
 
@@ -134,48 +135,11 @@ and T_BAKIMID = :BAKIMID)SQL"));
     q->ParamByName(QStringLiteral("BAKIMID"), bakimId);
 }
 
-// A line without a warranty date keeps its own description (ELSE ''):
-// otherwise CONCAT with the missing date would blank it.
+// The visit's lines, as the performed-operations window lists them: both
+// show a line the same way.
 void operations(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId)
 {
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(SELECT ZKV.*,
-CONCAT(ZKV.T_ACIKLAMA, CASE WHEN ZKV.ACIKLAMA_GARANTI <> '' THEN CONCAT(' - Garanti Bitiş : ',ZKV.ACIKLAMA_GARANTI) ELSE '' END) ASD
-FROM ( SELECT
-B.T_ISLEMID
-,K.T_KARTADI
-,B.T_ADET
-,B.T_BIRIMFIYAT
-,nvl(B.T_TUTAR,0)T_TUTAR
-,T_ACIKLAMA,CASE WHEN B.T_GARANTISURETUR = 3 THEN
-DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), B.T_GARANTISURE ),'%d.%m.%Y')
-WHEN B.T_GARANTISURETUR = 2 THEN
-DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE MONTH ),'%d.%m.%Y')
-WHEN B.T_GARANTISURETUR = 1 THEN
-DATE_FORMAT(ADDDATE(DATE_FORMAT(AB.T_TARIH,'%Y.%m.%d'), INTERVAL B.T_GARANTISURE YEAR ),'%d.%m.%Y')
-END ACIKLAMA_GARANTI
-,CASE WHEN B.T_TUR = 0 THEN 'Kendisi Getirdi' end TURADI
-,B.T_TUR TUR
-,nvl((SELECT SUM(BB.T_TUTAR) FROM AT_MUSTERI_ARAC_BAKIM_P BB WHERE BB.T_FIRMAID = B.T_FIRMAID AND BB.T_MUSTERIID = B.T_MUSTERIID
-AND BB.T_ARACID = B.T_ARACID AND BB.T_BAKIMID = B.T_BAKIMID AND BB.T_TUR = 1 AND BB.T_AKTIF = 1),0) TOPLAMTUTAR
-,nvl(K.T_TUTAR,0) KARTTUTAR,B.T_SIRAID
-,K.T_GARANTI KGARANTI,K.T_GARANTISURE KGARANTISURE,K.T_GARANTISURETUR KGARANTISURETUR
-FROM AT_MUSTERI_ARAC_BAKIM_P B
-LEFT JOIN AT_KART K ON K.T_FIRMAID = B.T_FIRMAID AND K.T_KARTID = B.T_ISLEMID
-LEFT JOIN AT_MUSTERI_ARAC_BAKIM AB ON AB.T_FIRMAID = B.T_FIRMAID
-AND AB.T_MUSTERIID = B.T_MUSTERIID
-AND AB.T_ARACID = B.T_ARACID
-AND AB.T_BAKIMID = B.T_BAKIMID
-WHERE B.T_FIRMAID = :FIRMAID
-AND B.T_MUSTERIID = :MUSTERIID
-AND B.T_ARACID = :ARACID
-AND B.T_BAKIMID = :BAKIMID
-AND B.T_AKTIF = 1 )ZKV
-ORDER BY TUR DESC, T_KARTADI ASC)SQL"));
-    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
-    q->ParamByName(QStringLiteral("ARACID"), aracId);
-    q->ParamByName(QStringLiteral("BAKIMID"), bakimId);
+    operationsLines(q, firmaId, VisitKey{musteriId, aracId, bakimId});
 }
 
 void account(TUniQuery *q, int firmaId, const QVariant &musteriId)
