@@ -2,6 +2,7 @@
 
 #include "data/Gerekli.h"
 #include "data/Ids.h"
+#include "data/Money.h"
 #include "data/UData.h"
 #include "data/Values.h"
 #include "ui/DataGrid.h"
@@ -63,31 +64,6 @@ QLabel *plainLabel(QWidget *parent, const char *name, const QString &text)
     l->setTextFormat(Qt::PlainText);
     l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return l;
-}
-
-// The stored price as the money field shows it ("1.234,50"), from the exact
-// kuruş of the DECIMAL column.
-QString amountText(const QVariant &amount)
-{
-    const qint64 k = kurus(amount);
-    const bool negative = k < 0;
-    const qint64 a = negative ? -k : k;
-    QString whole = QString::number(a / 100);
-    for (int i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',')
-           + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The price field's text as the exact decimal text stored ("1250.00"). An
-// empty field means 0; a text that is not an amount stops the handler with
-// the standard error box before anything is written.
-QString priceForStorage(const QString &text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("0.00");
-    amountForParameter(text);   // throws for a text that is no amount
-    return amountForSql(text);
 }
 
 } // namespace
@@ -453,7 +429,17 @@ void TFrmIslemTanit::BtnIslemKaydetClick()
         Combo_G_Tur->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString tutar = priceForStorage(E_IslemFiyat->text());
+    // The price as the exact decimal stored; an empty field is 0. A text
+    // that is no amount, or more than the column holds, is refused here,
+    // before any statement.
+    const QString fiyat = E_IslemFiyat->text();
+    const std::optional<qint64> fiyatKurus = fiyat.isEmpty() ? std::optional<qint64>(0) : Money::parse(fiyat);
+    if (!fiyatKurus) {
+        ShowWarning(Money::refusal(fiyat), 1);
+        E_IslemFiyat->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString tutar = Money::sqlText(*fiyatKurus);
     const int sure = E_G_Sure->value();
     const int firma = KULLANICIBILGI.FIRMAID;
     const QString adi = E_IslemAdi->text();
@@ -569,7 +555,7 @@ void TFrmIslemTanit::P_DüzeltClick()
     E_IslemID->setText(q->FieldByName(QStringLiteral("T_KARTID")).AsString());
     E_IslemAciklama->setText(q->FieldByName(QStringLiteral("T_KARTACIKLAMA")).AsString());
     // The entry's own price, so that saving a changed description keeps it.
-    E_IslemFiyat->setText(amountText(q->FieldByName(QStringLiteral("FIYAT")).Value()));
+    E_IslemFiyat->setText(Money::format(Money::fromColumn(q->FieldByName(QStringLiteral("FIYAT")).Value())));
     if (q->FieldByName(QStringLiteral("T_GARANTI")).AsInteger() == 1) {
         SetGaranti(true);
         E_G_Sure->setValue(qMax(1, q->FieldByName(QStringLiteral("T_GARANTISURE")).AsInteger()));

@@ -8,6 +8,7 @@
 #include "work/OperationsStatements.h"
 
 #include "data/Gerekli.h"
+#include "data/Money.h"
 #include "data/UData.h"
 #include "data/Values.h"
 #include "ui/DataGrid.h"
@@ -46,6 +47,9 @@ using Ui::tahoma;
 
 namespace {
 
+// Quantity x unit price beyond what the line's total column holds.
+const QString kToplamSigmaz = QStringLiteral("Tutar Çok Büyük: Miktar x Birim Fiyat Toplam Sütununa Sığmıyor.");
+
 // Catalogue list: only the name, over the whole width.
 const GridLayout kCatalogueLayout{
     0, 0, 16,
@@ -59,45 +63,6 @@ const GridLayout kLinesLayout{
      GridColumn{3, QStringLiteral("B.Fiyat"), 85, true, Qt::AlignRight, Qt::AlignCenter, 0, QStringLiteral("#,##0.00")},
      GridColumn{4, QStringLiteral("Tutar"), 86, true, Qt::AlignRight, Qt::AlignCenter, 0, QStringLiteral("#,##0.00")},
      GridColumn{15, QStringLiteral("Açıklama"), 0, false, Qt::AlignLeft, Qt::AlignCenter, 8}}};
-
-// Largest amount of the money columns (DECIMAL(15,2)), in kuruş.
-constexpr qint64 MaxKurus = 999999999999999LL;
-
-// An amount in kuruş as the exact decimal text bound to a DECIMAL column.
-QString kurusText(qint64 k)
-{
-    const bool negative = k < 0;
-    const qint64 a = negative ? -k : k;
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-// An amount in kuruş as the screens show it ("#,##0.00").
-QString kurusShown(qint64 k)
-{
-    return formatNumber(double(k) / 100.0, QStringLiteral("#,##0.00"));
-}
-
-// The unit price typed into the money field, in kuruş. A text that is no
-// amount (empty, "1,2,3") stops the handler with the standard error box
-// before any statement is sent; a third decimal rounds as the column does.
-qint64 priceKurus(const QString &text)
-{
-    amountForParameter(text);   // throws DbError for a text that is no amount
-    const QString plain = amountForSql(text);
-    const int dot = plain.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? plain : plain.left(dot);
-    const QString frac = dot < 0 ? QString() : plain.mid(dot + 1);
-    if (whole.size() > 13)
-        throw DbError(QStringLiteral("Out of range value for column 'T_BIRIMFIYAT'"));
-    qint64 k = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100
-               + frac.leftJustified(2, QLatin1Char('0')).left(2).toLongLong();
-    if (frac.size() > 2 && frac.at(2) >= QLatin1Char('5'))
-        ++k;
-    return k;
-}
 
 } // namespace
 
@@ -471,7 +436,7 @@ void TFrmYapilanIslemler::loadLines()
     grid_son = GridIslemSecili->width();
     grid_hesapla = ApplyGridLayout(GridIslemSecili, kLinesLayout);
     LblToplamTutar->setText(QStringLiteral("Toplam : ")
-                            + kurusShown(kurus(q->FieldAt(0, QStringLiteral("TOPLAMTUTAR")).Value())));
+                            + Money::format(kurus(q->FieldAt(0, QStringLiteral("TOPLAMTUTAR")).Value())));
 }
 
 // ---------------------------------------------------------------- entry row
@@ -503,7 +468,7 @@ void TFrmYapilanIslemler::GridIslemCellClick(int row, int)
     LblIslemAdi->setText(m_picked.kartAdi);
     LblMalzAciklama->setText(q->FieldByName(QStringLiteral("T_KARTACIKLAMA")).AsString());
     E_Miktar->setValue(1);
-    E_Tutar->setText(kurusShown(kurus(m_picked.tutar)));
+    E_Tutar->setText(Money::format(kurus(m_picked.tutar)));
     E_IslemID->setText(QString::number(m_picked.kartId));
     E_Miktar->setFocus(Qt::OtherFocusReason);
 }
@@ -521,7 +486,7 @@ void TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange()
     // The picked entry's price in add mode, the edited line's current
     // catalogue price in edit mode.
     const QVariant price = E_IslemID->text().isEmpty() ? m_edited.kartTutar : m_picked.tutar;
-    E_Tutar->setText(kurusShown(kurus(price)));
+    E_Tutar->setText(Money::format(kurus(price)));
 }
 
 void TFrmYapilanIslemler::E_MiktarKeyPress(QWidget *, QChar &key)
@@ -598,15 +563,27 @@ void TFrmYapilanIslemler::BtnEkleClick()
     }
 
     // Amounts in kuruş, bound as exact decimals. A price that is no amount
-    // (an empty field too, in both modes) stops here with the error box.
-    qint64 birim = priceKurus(E_Tutar->text());
+    // (an empty field too, in both modes) or more than the column holds is
+    // refused here, and so is a total the column cannot hold: before any
+    // statement.
+    const QString fiyat = E_Tutar->text();
+    const std::optional<qint64> parsed = Money::parse(fiyat);
+    if (!parsed) {
+        Uyar(Money::refusal(fiyat), 1);
+        E_Tutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     line.adet = toInt(E_Miktar->text());
-    if (musteriGetirdi)
-        birim = 0;   // the customer's own material is never charged
-    if (line.adet > 0 && birim > MaxKurus / line.adet)
-        throw DbError(QStringLiteral("Out of range value for column 'T_TUTAR'"));
-    line.birimFiyat = kurusText(birim);
-    line.tutar = kurusText(birim * line.adet);
+    // The customer's own material is never charged.
+    const qint64 birim = musteriGetirdi ? 0 : *parsed;
+    const std::optional<qint64> toplam = Money::times(birim, line.adet);
+    if (!toplam) {
+        Uyar(kToplamSigmaz, 1);
+        E_Tutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    line.birimFiyat = Money::sqlText(birim);
+    line.tutar = Money::sqlText(*toplam);
     line.aciklama = E_Aciklama->text();
 
     const int firma = KULLANICIBILGI.FIRMAID;
@@ -681,7 +658,7 @@ bool TFrmYapilanIslemler::loadSelectedLine()
 
     LblIslemAdi->setText(m_edited.kartAdi);
     E_Miktar->setValue(adet);
-    E_Tutar->setText(kurusShown(kurus(m_edited.birimFiyat)));
+    E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     E_Aciklama->setText(aciklama);
     // The rule runs when the switch goes on, or off from on (then the price
     // becomes the entry's current catalogue price).
@@ -705,7 +682,7 @@ void TFrmYapilanIslemler::changeQuantity(int delta)
     // The line keeps its own unit price: the total follows the quantity,
     // never a changed catalogue price.
     if (!S_MalzMusteriMiGetirdi->isChecked())
-        E_Tutar->setText(kurusShown(kurus(m_edited.birimFiyat)));
+        E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     const qint64 next = qint64(E_Miktar->value()) + delta;
     E_Miktar->setValue(int(qBound(qint64(1), next, qint64(INT_MAX))));
     duzenleniyor = 1;

@@ -531,14 +531,57 @@ private slots:
         QCOMPARE(warning(f), QString());
     }
 
+    // A pasted price with a third decimal is rounded once, and the total is
+    // that rounded price times the quantity. A total the line's column
+    // cannot hold is refused before any statement, on add and on +1.
+    void pastedPriceAndTotalLimit()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        Seams::answer({Answer::Yes, Answer::Yes});
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            pick(w, Hidrolik);
+            w->E_Miktar->setValue(3);
+            w->E_Tutar->setText(QStringLiteral("12,345"));
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Hidrolik Kaydedildi."));
+            QCOMPARE(line(6), QStringLiteral("4|3|1|12.35|37.05||0|0|0|1"));
+
+            pick(w, Hidrolik);
+            w->E_Miktar->setValue(2);
+            w->E_Tutar->setText(QStringLiteral("5.000.000.000.000,00"));
+            qint64 sent = TUniQuery::statementsSent();
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            QCOMPARE(TUniQuery::statementsSent(), sent);
+            QCOMPARE(w->LblUyariIslemler->text(),
+                     QStringLiteral("Tutar Çok Büyük: Miktar x Birim Fiyat Toplam Sütununa Sığmıyor."));
+            QCOMPARE(lines(), 7);
+
+            // The largest price once fits; +1 would double it.
+            TestDb::exec(QStringLiteral("UPDATE AT_MUSTERI_ARAC_BAKIM_P SET T_ADET=1,T_BIRIMFIYAT=9999999999999.99,"
+                                        "T_TUTAR=9999999999999.99 WHERE T_FIRMAID=1 AND T_SIRAID=6"));
+            w->BtnY_IslemEklenenGetirClick();
+            w->GridIslemSecili->SelectRow(rowOf(w, QStringLiteral("Hidrolik")));
+            sent = TUniQuery::statementsSent();
+            w->P_MiktarEkle->trigger();
+            QCOMPARE(TUniQuery::statementsSent(), sent);
+            QCOMPARE(line(6), QStringLiteral("4|1|1|9999999999999.99|9999999999999.99||0|0|0|1"));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     void badPriceStopsBothModes_data()
     {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("price");
-        QTest::newRow("add, empty") << false << "";
-        QTest::newRow("add, 1,2,3") << false << "1,2,3";
-        QTest::newRow("edit, empty") << true << "";
-        QTest::newRow("edit, 1,2,3") << true << "1,2,3";
+        for (const bool edit : {false, true}) {
+            const char *mode = edit ? "edit" : "add";
+            QTest::addRow("%s, empty", mode) << edit << "";
+            QTest::addRow("%s, 1,2,3", mode) << edit << "1,2,3";
+            QTest::addRow("%s, pasted letters", mode) << edit << "12a";
+            QTest::addRow("%s, 14 integer digits", mode) << edit << "12345678901234,00";
+        }
     }
     void badPriceStopsBothModes()
     {
@@ -559,7 +602,9 @@ private slots:
             const qint64 sent = TUniQuery::statementsSent();
             QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
             QCOMPARE(TUniQuery::statementsSent(), sent);
-            QCOMPARE(boxes(Dialogs::Kind::Error).size(), 1);
+            QCOMPARE(w->LblUyariIslemler->text(), price + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "));
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Tutar));
+            QVERIFY(boxes(Dialogs::Kind::Error).isEmpty());
         });
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(lines(), 6);
