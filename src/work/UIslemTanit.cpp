@@ -11,12 +11,12 @@
 #include "ui/MoneyEdit.h"
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "ui/Slider.h"
 #include "ui/Widgets.h"
 #include "work/CatalogueStatements.h"
 
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -132,7 +132,7 @@ void TFrmIslemTanit::buildForm()
     E_IslemAciklama->setPlaceholderText(QStringLiteral("İşlemle ilgili açıklama"));
 
     // The on/off slider: a check box, on when checked.
-    SGaranti = named(new QCheckBox(sGroupBox1), "SGaranti");
+    SGaranti = named(new TSlider(sGroupBox1), "SGaranti");
     SGaranti->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     E_G_Sure = named(new QSpinBox(sGroupBox1), "E_G_Sure");
@@ -254,7 +254,7 @@ void TFrmIslemTanit::wireHandlers()
     connect(BtnIslemGetir, &QPushButton::clicked, this, &TFrmIslemTanit::BtnIslemGetirClick);
     connect(BtnDuzeltmeVazgec, &QToolButton::clicked, this, &TFrmIslemTanit::BtnDuzeltmeVazgecClick);
     connect(BtnIslemKaydet, &QPushButton::clicked, this, &TFrmIslemTanit::BtnIslemKaydetClick);
-    connect(SGaranti, &QCheckBox::toggled, this, [this] { SGarantiSliderChange(); });
+    connect(SGaranti, &TSlider::SliderChange, this, &TFrmIslemTanit::SGarantiSliderChange);
     hookKeyPress(E_IslemAdi, [this](QWidget *s, QChar &k) { E_IslemAdiKeyPress(s, k); });
     hookKeyPress(E_IslemFiyat, [this](QWidget *s, QChar &k) { E_IslemFiyatKeyPress(s, k); });
     hookKeyDown(E_IslemFiyat, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { E_IslemFiyatKeyDown(s, k); });
@@ -365,11 +365,7 @@ void TFrmIslemTanit::loadList()
 
 void TFrmIslemTanit::SetGaranti(bool on)
 {
-    {
-        const QSignalBlocker block(SGaranti);
-        SGaranti->setChecked(on);
-    }
-    SGarantiSliderChange();
+    SGaranti->setChecked(on);   // runs SGarantiSliderChange, also for the same state
 }
 
 void TFrmIslemTanit::SGarantiSliderChange()

@@ -7,7 +7,7 @@
 #include "ui/HostedScreen.h"
 
 class QAction;
-class QCheckBox;
+class TSlider;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -32,7 +32,7 @@ public:
     QLineEdit *E_IslemAdi;
     QLineEdit *E_IslemFiyat;
     QLineEdit *E_IslemAciklama;
-    QCheckBox *SGaranti;
+    TSlider *SGaranti;
     QSpinBox *E_G_Sure;
     QComboBox *Combo_G_Tur;
     QPushButton *BtnIslemKaydet;

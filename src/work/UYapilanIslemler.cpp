@@ -17,10 +17,10 @@
 #include "ui/MoneyEdit.h"
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "ui/Slider.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -198,7 +198,7 @@ void TFrmYapilanIslemler::buildLayout()
     E_Tutar->setPlaceholderText(QStringLiteral("0,00"));
     E_Tutar->setText(QStringLiteral("0,00"));
     E_Tutar->setMinimumWidth(110);
-    S_MalzMusteriMiGetirdi = named(new QCheckBox(this), "S_MalzMusteriMiGetirdi");
+    S_MalzMusteriMiGetirdi = named(new TSlider(this), "S_MalzMusteriMiGetirdi");
     auto *miktarLbl = new QLabel(QStringLiteral("Miktar : "), this);
     miktarLbl->setBuddy(E_Miktar);
     auto *fiyatLbl = new QLabel(QStringLiteral("B.Fiyat : "), this);
@@ -295,7 +295,7 @@ void TFrmYapilanIslemler::wireHandlers()
     connect(BtnY_IslemEklenenGetir, &QPushButton::clicked, this, &TFrmYapilanIslemler::BtnY_IslemEklenenGetirClick);
     connect(GridIslem, &TDBGrid::CellClick, this, &TFrmYapilanIslemler::GridIslemCellClick);
     // The user's switch; the window's own switching runs the rule itself.
-    connect(S_MalzMusteriMiGetirdi, &QCheckBox::clicked, this, &TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange);
+    connect(S_MalzMusteriMiGetirdi, &TSlider::SliderChange, this, &TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange);
     hookKeyPress(E_Miktar, [this](QWidget *s, QChar &k) { E_MiktarKeyPress(s, k); });
     hookKeyPress(E_Tutar, [this](QWidget *s, QChar &k) { E_TutarKeyPress(s, k); });
     hookKeyDown(E_Tutar, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { E_TutarKeyDown(s, k); });
@@ -443,11 +443,7 @@ void TFrmYapilanIslemler::loadLines()
 
 void TFrmYapilanIslemler::setSlider(bool on)
 {
-    {
-        const QSignalBlocker block(S_MalzMusteriMiGetirdi);
-        S_MalzMusteriMiGetirdi->setChecked(on);
-    }
-    S_MalzMusteriMiGetirdiSliderChange();
+    S_MalzMusteriMiGetirdi->setChecked(on);   // runs the change handler, also for the same state
 }
 
 void TFrmYapilanIslemler::GridIslemCellClick(int row, int)

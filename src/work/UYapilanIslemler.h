@@ -9,7 +9,7 @@
 #include <QVariant>
 
 class QAction;
-class QCheckBox;
+class TSlider;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -53,7 +53,7 @@ public:
     QLineEdit *E_Aciklama;
     QSpinBox *E_Miktar;
     QLineEdit *E_Tutar;
-    QCheckBox *S_MalzMusteriMiGetirdi;
+    TSlider *S_MalzMusteriMiGetirdi;
     QToolButton *BtnEkle;
 
     // ---- the visit's lines

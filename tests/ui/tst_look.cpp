@@ -7,6 +7,7 @@
 #include "card/CardFixture.h"
 
 #include "ui/Look.h"
+#include "ui/Slider.h"
 #include "work/UIslemTanit.h"
 #include "work/UYapilanIslemler.h"
 
@@ -166,6 +167,53 @@ private slots:
         QVERIFY(actionTexts(menu.get()).contains(QStringLiteral("Kopyala")));
         // No fonts in a folder: no failure, the answer says whether Tahoma is there.
         QCOMPARE(Look::registerTahoma(empty.path()), QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
+    }
+
+    // The slider's rules: a click anywhere and Space toggle it, Tab reaches
+    // it, and its change signal comes with every user change and every
+    // setChecked of the program, also to the state it already has.
+    void sliderRules()
+    {
+        QWidget form;
+        auto *before = new QLineEdit(&form);
+        auto *slider = new TSlider(&form);
+        slider->setObjectName(QStringLiteral("S"));
+        before->move(0, 0);
+        slider->move(0, 40);
+        form.resize(200, 100);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        int changes = 0;
+        QList<bool> states;
+        connect(slider, &TSlider::SliderChange, slider, [&] {
+            ++changes;
+            states << slider->isChecked();
+        });
+        QVERIFY(!slider->isChecked());
+
+        // Clicks on the left end, the middle and the right end.
+        for (const int x : {2, slider->width() / 2, slider->width() - 3})
+            QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider->height() / 2));
+        QCOMPARE(states, (QList<bool>{true, false, true}));
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(slider));
+        QTest::keyClick(slider, Qt::Key_Space);
+        QCOMPARE(slider->isChecked(), false);
+        QCOMPARE(changes, 4);
+
+        // Set by the program: once per call, the same state included.
+        slider->setChecked(false);
+        slider->setChecked(true);
+        slider->setChecked(true);
+        QCOMPARE(states.mid(4), (QList<bool>{false, true, true}));
+
+        // Disabled: no change by the user.
+        slider->setEnabled(false);
+        QTest::mouseClick(slider, Qt::LeftButton);
+        QCOMPARE(slider->isChecked(), true);
+        QCOMPARE(changes, 7);
     }
 
     // At the designed window size every money column draws "9.999,99"

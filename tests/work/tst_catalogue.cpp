@@ -10,6 +10,7 @@
 #include "work/UIslemTanit.h"
 
 #include <QAction>
+#include "ui/Slider.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>

@@ -12,6 +12,7 @@
 #include "work/UYapilanIslemler.h"
 
 #include <QAction>
+#include "ui/Slider.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
