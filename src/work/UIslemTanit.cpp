@@ -333,6 +333,7 @@ void TFrmIslemTanit::resetForm()
     E_IslemAciklama->clear();
     Combo_G_Tur->setCurrentIndex(-1);
     SetGaranti(false);
+    E_G_Sure->setMinimum(1);
     E_G_Sure->setValue(1);
     PanelDuzelt->setVisible(false);
 }
@@ -552,16 +553,20 @@ void TFrmIslemTanit::P_DüzeltClick()
     E_IslemAciklama->setText(q->FieldByName(QStringLiteral("T_KARTACIKLAMA")).AsString());
     // The entry's own price, so that saving a changed description keeps it.
     E_IslemFiyat->setText(Money::format(Money::fromColumn(q->FieldByName(QStringLiteral("FIYAT")).Value())));
+    // The stored duration as it is, 0 included: saving without touching it
+    // writes it back unchanged. Typed durations start at 1.
+    const int sure = q->FieldByName(QStringLiteral("T_GARANTISURE")).AsInteger();
+    E_G_Sure->setMinimum(qMin(1, sure));
     if (q->FieldByName(QStringLiteral("T_GARANTI")).AsInteger() == 1) {
         SetGaranti(true);
-        E_G_Sure->setValue(qMax(1, q->FieldByName(QStringLiteral("T_GARANTISURE")).AsInteger()));
+        E_G_Sure->setValue(sure);
         // A unit code outside the list leaves the drop-down empty; saving
         // with the warranty on is then refused.
         const int code = q->FieldByName(QStringLiteral("T_GARANTISURETUR")).AsInteger();
         Combo_G_Tur->setCurrentIndex(code >= 1 && code <= 3 ? code - 1 : -1);
     } else {
         SetGaranti(false);
-        E_G_Sure->setValue(1);
+        E_G_Sure->setValue(sure);
         Combo_G_Tur->setCurrentIndex(-1);
     }
     LblDuzelt->setText(QStringLiteral(" İşlem Düzenleniyor."));

@@ -21,6 +21,8 @@
 #include "ui/Widgets.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -46,6 +48,11 @@ using Ui::named;
 using Ui::tahoma;
 
 namespace {
+
+const QSize kDesignedSize(1044, 565);
+
+// The signed-in workshop's row is gone or unreadable.
+const QString kFirmaOkunamadi = QStringLiteral("Hata! Firma Bilgileri Alınamadı.");
 
 // Quantity x unit price beyond what the line's total column holds.
 const QString kToplamSigmaz = QStringLiteral("Tutar Çok Büyük: Miktar x Birim Fiyat Toplam Sütununa Sığmıyor.");
@@ -76,7 +83,13 @@ TFrmYapilanIslemler::TFrmYapilanIslemler(QWidget *owner) : QDialog(owner)
     setFont(tahoma(16));
     setModal(true);
     buildLayout();
-    resize(1044, 565);
+    // A single fixed border: the designed size, not resized by dragging
+    // (maximised with the main window, see changeEvent), opened centred on
+    // the screen rather than over the card.
+    setFixedSize(kDesignedSize);
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     wireHandlers();
     FormCreate();
 }
@@ -359,6 +372,19 @@ void TFrmYapilanIslemler::BtnKapatClick()
     reject();
 }
 
+void TFrmYapilanIslemler::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        if (windowState() & Qt::WindowMaximized) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(kDesignedSize);
+        }
+    }
+    QDialog::changeEvent(e);
+}
+
 void TFrmYapilanIslemler::resizeEvent(QResizeEvent *e)
 {
     QDialog::resizeEvent(e);
@@ -602,8 +628,11 @@ void TFrmYapilanIslemler::BtnEkleClick()
     // inside the retry, which asks nothing.
     operationsLineNumber(g, firma, v, line.islemId);
     g->Open();
-    if (g->RecordCount() == 0)
+    if (g->RecordCount() == 0) {
+        // The signed-in workshop's row could not be read: nothing is written.
+        Dialogs::Error(kFirmaOkunamadi);
         return;
+    }
     if (g->FieldByName(QStringLiteral("ISLEM_SAY")).AsInteger() > 0) {
         const QString text = LblIslemAdi->text() + QStringLiteral(" İşlemi daha önceden listeye eklemiştiniz. ")
                              + QStringLiteral(" Devam Etmek İstiyor musunuz?");
@@ -614,6 +643,8 @@ void TFrmYapilanIslemler::BtnEkleClick()
     retryOnConflict([&] {
         operationsLineNumber(g, firma, v, line.islemId);
         const int siraId = nextId(g);
+        if (g->RecordCount() == 0)
+            throw DbError(kFirmaOkunamadi);
         operationsInsert(g, firma, v, line, siraId);
         g->ExecSQL();
         saved = true;
@@ -661,6 +692,10 @@ bool TFrmYapilanIslemler::loadSelectedLine()
     const bool wasOn = S_MalzMusteriMiGetirdi->isChecked();
     if (on || wasOn)
         setSlider(on);
+    // A charged line shows its own price, also after a customer-supplied
+    // line was loaded (switching the slider off put the catalogue's there).
+    if (!on)
+        E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     return true;
 }
 

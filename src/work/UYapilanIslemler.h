@@ -105,6 +105,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void buildLayout();

@@ -245,6 +245,36 @@ private slots:
     // The texts every money screen refuses, with the same message, before
     // any statement (the card's payment and the operations window refuse
     // the same).
+    // Düzelt keeps what is stored: a warranty duration of 0 stays 0, and
+    // the unit is found by its code even when the code list has no names
+    // for the units (unit 2 shows "Ay").
+    void editKeepsStoredDurationAndUnit()
+    {
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "DELETE FROM AT_GENELKOD WHERE T_EKRAN='GARANTISURETUR';\n"
+            "INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_KARTACIKLAMA,T_TUTAR,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIKKULLANILAN,T_AKTIF) VALUES "
+            "(1,7,'Egzoz','',100.00,1,0,2,0,1),(1,8,'Cam','',50.00,0,0,0,0,1);\n"));
+        MainWindowFixture f;
+        TFrmIslemTanit *s = openCatalogue(f);
+        selectEntry(s, 7);
+        s->P_Düzelt->trigger();
+        QCOMPARE(s->E_G_Sure->value(), 0);
+        QCOMPARE(s->Combo_G_Tur->currentText(), QStringLiteral("Ay"));
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(warning(f), QStringLiteral("Egzoz Güncellendi."));
+        QCOMPARE(entryRow(1, 7), QStringLiteral("Egzoz||100.00|1|0|2|0|1"));
+
+        // Without warranty too; a new entry starts at 1 again.
+        selectEntry(s, 8);
+        s->P_Düzelt->trigger();
+        QCOMPARE(s->E_G_Sure->value(), 0);
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(entryRow(1, 8), QStringLiteral("Cam||50.00|0|0|0|0|1"));
+        QCOMPARE(s->E_G_Sure->value(), 1);
+        QCOMPARE(s->E_G_Sure->minimum(), 1);
+    }
+
     void badPriceRefusedBeforeAnyStatement_data()
     {
         QTest::addColumn<int>("editId");

@@ -653,6 +653,52 @@ private slots:
         QCOMPARE(lines(), 6);
     }
 
+    // Düzelt on a customer-supplied line, then, unsaved, on a charged line:
+    // the charged line's own price shows (not the catalogue's 250,00), and
+    // saving keeps its price and total.
+    void editChargedLineAfterCustomerSupplied()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            TDBGrid *g = w->GridIslemSecili;
+            g->SelectRow(rowOf(w, QStringLiteral("Filtre")));
+            w->P_Duzelt->trigger();
+            QVERIFY(w->S_MalzMusteriMiGetirdi->isChecked());
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("0,00"));
+            g->SelectRow(rowOf(w, QStringLiteral("Yağ Değişimi")));
+            w->P_Duzelt->trigger();
+            QVERIFY(!w->S_MalzMusteriMiGetirdi->isChecked());
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("200,00"));
+            QVERIFY(w->E_Tutar->isEnabled());
+            pressEnter(w->E_Aciklama);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Yağ Değişimi Güncellendi."));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(line(1), QStringLiteral("1|2|1|200.00|400.00|Motor yağı|1|6|2|1"));
+    }
+
+    // The signed-in workshop's row cannot be read when a line is added:
+    // the standard error box, nothing written.
+    void unreadableWorkshopRowOnAdd()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            pick(w, Balata);
+            TestDb::exec(QStringLiteral("DELETE FROM AT_FIRMA WHERE T_FIRMAID=1"));
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            const auto errors = boxes(Dialogs::Kind::Error);
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.first().text, QStringLiteral("Hata! Firma Bilgileri Alınamadı."));
+            QVERIFY(w->LblUyariIslemler->text().isEmpty());
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(lines(), 6);
+    }
+
     void editToCustomerSuppliedAndBack()
     {
         fixture();
@@ -875,6 +921,33 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
     }
 
+    // A single fixed border: the designed size that dragging cannot change,
+    // centred on the screen, not over the card; maximised it may grow.
+    void fixedBorderCentredOnScreen()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        f.w->move(0, 0);
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) {
+            QCOMPARE(w->size(), QSize(1044, 565));
+            QCOMPARE(w->minimumSize(), w->size());
+            QCOMPARE(w->maximumSize(), w->size());
+            w->resize(w->width() + 130, w->height() + 40);
+            QCOMPARE(w->size(), QSize(1044, 565));
+            const QPoint screenCentre = w->screen()->availableGeometry().center();
+            QVERIFY2((w->geometry().center() - screenCentre).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
+                                    .arg(w->geometry().center().x()).arg(w->geometry().center().y())
+                                    .arg(screenCentre.x()).arg(screenCentre.y())));
+            w->setWindowState(Qt::WindowMaximized);
+            QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            w->setWindowState(Qt::WindowNoState);
+            QCOMPARE(w->maximumSize(), QSize(1044, 565));
+        }));
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     // A real change of size reads the lines again for the new widths and
     // keeps a half-filled entry row; the same size reads nothing.
     void resizeKeepsTheEntryRow()
@@ -890,7 +963,8 @@ private slots:
             w->resize(w->size());
             QCoreApplication::processEvents();
             QCOMPARE(TUniQuery::statementsSent(), sent);
-            w->resize(w->width() + 130, w->height());
+            // The border is fixed; maximising is the change of size left.
+            w->setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY(TUniQuery::statementsSent() > sent);
             TDBGrid *g = w->GridIslemSecili;
             QCOMPARE(g->ColumnWidth(1), (g->width() - 693) / 13 + 260);
