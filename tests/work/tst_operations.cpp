@@ -9,6 +9,7 @@
 
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "work/OperationsStatements.h"
 #include "work/UYapilanIslemler.h"
 
 #include <QAction>
@@ -103,7 +104,7 @@ private:
     // drive runs inside the modal loop, then the window is closed (unless
     // drive closed it). Returns whether the window was seen.
     bool withWindow(TFrmAra *card, const std::function<void(TFrmYapilanIslemler *)> &drive,
-                    Close how = Close::Esc)
+                    Close how = Close::Esc, QWidget *clicked = nullptr, QPoint at = QPoint())
     {
         auto seen = std::make_shared<bool>(false);
         // The timer belongs to this call: when the pencil opens nothing, it
@@ -123,7 +124,7 @@ private:
             if (FrmYapilanIslemler == w && w->isVisible())
                 w->reject();
         });
-        QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
+        QTest::mouseClick(clicked ? clicked : card->BtnIslemEkle, Qt::LeftButton, Qt::NoModifier, at);
         return *seen;
     }
 
@@ -919,6 +920,72 @@ private slots:
             QCOMPARE(w->uyarSure, 0);
         });
         QVERIFY(!QTest::currentTestFailed());
+    }
+
+    // Besides the pencil, a click on the card's operations title, and on
+    // the operations panel of a visit without lines, opens the window for
+    // the selected visit.
+    void openedByTitleAndEmptyPanel()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        QString bakim;
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) { bakim = w->E_Y_BakimID->text(); }, Close::Esc,
+                           card->lblYapilanIslemlerBaslik));
+        QCOMPARE(bakim, QStringLiteral("2"));
+
+        // Visit 1 has no lines: the panel shows its empty-panel label.
+        TUniQuery *visits = FrmData->UniBakim;
+        int row = -1;
+        for (int r = 0; r < visits->RecordCount(); ++r)
+            if (visits->FieldAt(r, QStringLiteral("T_BAKIMID")).AsInteger() == 1
+                && visits->FieldAt(r, QStringLiteral("T_MUSTERIID")).AsInteger() == 10)
+                row = r;
+        QVERIFY(row >= 0);
+        clickCell(card->GridBakim, row, 1);
+        QTRY_VERIFY(card->LblIslemYok->isVisible());
+        bakim.clear();
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) { bakim = w->E_Y_BakimID->text(); }, Close::Esc,
+                           card->LblIslemYok));
+        QCOMPARE(bakim, QStringLiteral("1"));
+    }
+
+    // Warranty end dates from the visit's date: years, months (the month's
+    // last day where the day is missing), days, and no warranty.
+    void warrantyEndDates_data()
+    {
+        QTest::addColumn<QString>("visitDate");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("years") << "2026-01-15" << 1 << 2 << "Not - Garanti Bitiş : 15.01.2028";
+        QTest::newRow("leap day plus a year") << "2024-02-29" << 1 << 1 << "Not - Garanti Bitiş : 28.02.2025";
+        QTest::newRow("months") << "2026-01-15" << 2 << 6 << "Not - Garanti Bitiş : 15.07.2026";
+        QTest::newRow("month end") << "2026-01-31" << 2 << 1 << "Not - Garanti Bitiş : 28.02.2026";
+        QTest::newRow("days") << "2026-01-15" << 3 << 10 << "Not - Garanti Bitiş : 25.01.2026";
+        QTest::newRow("days over the year") << "2025-12-25" << 3 << 10 << "Not - Garanti Bitiş : 04.01.2026";
+        QTest::newRow("no warranty") << "2026-01-15" << 0 << 0 << "Not";
+    }
+    void warrantyEndDates()
+    {
+        QFETCH(QString, visitDate);
+        QFETCH(int, unit);
+        QFETCH(int, duration);
+        QFETCH(QString, description);
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM) VALUES (1,10,101,3,1,'%1',1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_AKTIF) VALUES "
+            "(1,10,101,3,1,1,1,1,10,10,'Not',%2,%3,%4,1);\n")
+                         .arg(visitDate).arg(unit ? 1 : 0).arg(duration).arg(unit));
+        MainWindowFixture f;
+        signIn(f);
+        TUniQuery *q = FrmData->UniBos2;
+        operationsLines(q, 1, VisitKey{10, 101, 3});
+        q->Open();
+        QCOMPARE(q->RecordCount(), 1);
+        QCOMPARE(q->FieldByName(QStringLiteral("ASD")).AsString(), description);
     }
 
     // A single fixed border: the designed size that dragging cannot change,
