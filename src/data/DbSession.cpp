@@ -74,6 +74,7 @@ ConnectFailure classify(int code)
     case 0:
         return ConnectFailure::Other;
     case 1044:   // no right to the database
+        return ConnectFailure::NoRights;
     case 1045:   // user or password refused
     case 1129:   // host blocked
     case 1130:   // host not allowed
