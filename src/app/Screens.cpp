@@ -2,10 +2,12 @@
 
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
+#include "records/UMusteri.h"
 #include "work/UIslemTanit.h"
 
 void registerBuiltInScreens()
 {
     registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); });
+    registerScreen(QStringLiteral("FrmMusteri"), [](QWidget *owner) { return new TFrmMusteri(owner); });
     registerScreen(QStringLiteral("FrmIslemTanit"), [](QWidget *owner) { return new TFrmIslemTanit(owner); });
 }
