@@ -82,7 +82,7 @@ TFrmAracDevir::TFrmAracDevir(QWidget *owner) : TModalDialog(owner)
     search->addWidget(new QLabel(QStringLiteral("Ara : "), this));
     E_MusteriAra = named(new QLineEdit(this), "E_MusteriAra");
     search->addWidget(E_MusteriAra, 1);
-    BtnMusteriAra = Ui::speedButton(this, "BtnMusteriAra", QStringLiteral("🔍"), QStringLiteral("Ara"));
+    BtnMusteriAra = Ui::speedButton(this, "BtnMusteriAra", QStringLiteral("Ara"), QStringLiteral("Ara"));
     search->addWidget(BtnMusteriAra);
     left->addLayout(search);
     GridMusteriler = new TDBGrid(QStringLiteral("GridMusteriler"), this);

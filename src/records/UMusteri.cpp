@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -135,7 +136,7 @@ void TFrmMusteri::buildLeft()
     search->addWidget(new QLabel(QStringLiteral("Ara : "), sPanel7));
     E_MusteriAra = named(new QLineEdit(sPanel7), "E_MusteriAra");
     search->addWidget(E_MusteriAra, 1);
-    BtnMusteriAra = Ui::speedButton(sPanel7, "BtnMusteriAra", QStringLiteral("🔍"), QStringLiteral("Ara"));
+    BtnMusteriAra = Ui::speedButton(sPanel7, "BtnMusteriAra", QStringLiteral("Ara"), QStringLiteral("Ara"));
     search->addWidget(BtnMusteriAra);
     col->addLayout(search);
 
@@ -211,7 +212,7 @@ void TFrmMusteri::buildCustomer(QWidget *right)
 
     Page = named(new QTabWidget(right), "Page");
     Page->setTabPosition(QTabWidget::South);
-    Page->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 230px; }"));
+    Page->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { min-width: 230px; }"));
     Page->tabBar()->setExpanding(false);
     Page->setDocumentMode(false);
     TabBilgilendirme = named(new QWidget, "TabBilgilendirme");

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QCommandLinkButton>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QMenu>
 #include <QScopeGuard>
 
 using namespace CardTest;
@@ -522,6 +524,78 @@ private slots:
         m->Arac_DevretClick();
         QCOMPARE(FrmAracDevir, nullptr);
         QVERIFY(Dialogs::shown().isEmpty());
+    }
+
+    // Hosting from the quick-access menu; Enter chains of both field groups
+    // (the key goes on unchanged), word capitals, the sheet's show handler
+    // on selection, "new", and the reload on a real resize only.
+    void keysSheetsAndResize()
+    {
+        MainWindowFixture f;
+        customers();
+        TestDb::exec("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF,T_YIL) VALUES (1,1,1,'06 A 1',1,2010)");
+        signIn(f);
+        for (QAction *a : FrmData->PopupMenu->actions())
+            if (a->text() == QStringLiteral("Müşteri İşlemleri"))
+                a->trigger();
+        QCoreApplication::processEvents();
+        TFrmMusteri *m = FrmMusteri;
+        QVERIFY(m);
+        f.w->activateWindow();
+        QList<QWidget *> chain{m->E_MusteriAdi, m->E_MusteriTel, m->E_MusteriTell, m->E_MusteriAdres, m->E_MusteriNot, m->E_MusteriMail};
+        m->E_MusteriAdi->setFocus();
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            pressEnter(chain[i]);
+            QCOMPARE(f.w->focusWidget(), chain[i + 1]);
+        }
+        pressEnter(m->E_MusteriMail);
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Müşteri Adı Boş Olamaz"));
+
+        selectCustomer(m, 1);
+        QList<QWidget *> vchain{m->E_AracPlaka, m->E_AracYil, m->ComboAracMarka, m->E_AracModel, m->E_AracSaseNo, m->E_AracNot};
+        m->E_AracPlaka->setFocus();
+        for (int i = 0; i + 1 < vchain.size(); ++i) {
+            pressEnter(vchain[i]->focusProxy() ? vchain[i]->focusProxy() : vchain[i]);
+            QCOMPARE(f.w->focusWidget()->focusProxy() ? f.w->focusWidget()->focusProxy() : f.w->focusWidget(),
+                     vchain[i + 1]->focusProxy() ? vchain[i + 1]->focusProxy() : vchain[i + 1]);
+        }
+        pressEnter(m->E_AracNot);
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Araç Plakası Boş Olamaz"));
+        m->E_AracModel->clear();
+        m->E_AracModel->setFocus();
+        typeText(m->E_AracModel, QStringLiteral("yeni ıspanak"));
+        QCOMPARE(m->E_AracModel->text(), QStringLiteral("Yeni Ispanak"));
+
+        // the sheet's show handler: on selection, not on a window show
+        m->E_AracPlaka->setText("X");
+        m->E_AracSaseNo->setText("S");
+        m->Page->setCurrentWidget(m->TabBilgilendirme);
+        m->Page->setCurrentWidget(m->TabArac);
+        QCOMPARE(m->E_AracPlaka->text(), QString());
+        QCOMPARE(m->E_AracSaseNo->text(), QStringLiteral("S"));
+
+        // an edit ends on a real resize, not on a resize to the same size
+        m->Arac_DuzenleClick();
+        QVERIFY(m->PanelDuzelt->isVisibleTo(m));
+        QResizeEvent same(m->size(), m->size());
+        QCoreApplication::sendEvent(m, &same);
+        QVERIFY(m->PanelDuzelt->isVisibleTo(m));
+        QCOMPARE(m->E_AracID->text(), QStringLiteral("1"));
+        f.w->resize(f.w->width() + 40, f.w->height());
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!m->PanelDuzelt->isVisibleTo(m));
+        QCOMPARE(m->E_AracID->text(), QString());
+
+        // "new": the title, the information sheet; the chassis field stays
+        m->E_AracSaseNo->setText("S2");
+        m->E_AracNot->setText("N");
+        QTest::mouseClick(m->BtnMusteriYeni, Qt::LeftButton);
+        QCOMPARE(m->LblMusteriAdi->text(), QStringLiteral("Yeni Müşteri Kayıt İçin Sistem Hazır"));
+        QCOMPARE(m->Page->currentWidget(), m->TabBilgilendirme);
+        QCOMPARE(m->E_MusteriID->text(), QString());
+        QCOMPARE(m->E_AracNot->text(), QString());
+        QCOMPARE(m->E_AracSaseNo->text(), QStringLiteral("S2"));
+        QCOMPARE(f.w->focusWidget(), m->E_MusteriAdi);
     }
 };
 
