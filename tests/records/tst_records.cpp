@@ -125,6 +125,16 @@ private slots:
         QCOMPARE(UYGULAMA_ICI.T_FORMISMI_S, QStringLiteral("FrmMusteri"));
         // no help row: the designed caption
         QCOMPARE(m->PanelBaslik->Caption(), QStringLiteral("Kasa Tanımlama"));
+        // the make list, once, by name; the fixed information text
+        QCOMPARE(m->ComboAracMarka->count(), 2);
+        QCOMPARE(m->ComboAracMarka->itemText(0), QStringLiteral("Fiat"));
+        QCOMPARE(m->ComboAracMarka->itemText(1), QStringLiteral("Ford"));
+        QVERIFY(m->ComboAracMarka->isEditable());
+        QCOMPARE(m->LblBilgilendirme->text(),
+                 QStringLiteral("Her müşteri için tek sefer kayıt yapmanız gerekmektedir. Kayıt işleminden sonra Aşağıda bulunan "
+                                "<b>\"Araçlar\"</b> sekmesinden sınırsız araç kaydı yapabilirsiniz. <br><br>\n"
+                                "Müşterinin şimdiye kadar hesap hareketlerini de yine aşağıda bulunan <b>\"Hesap Hareketleri\"</b> "
+                                "sekmesinden ulaşabilirsiniz."));
     }
 
     // The search: name, phone digits without "(", ")" and "-", note; "%"
@@ -269,6 +279,7 @@ private slots:
         TFrmMusteri *m = open(f);
         selectCustomer(m, 1);
         fillVehicle(m, plaka, "2015", marka, sase);
+        m->E_AracNot->setText(QStringLiteral("Not\rsatır"));
         const int before = TestDb::scalar("SELECT COUNT(*) FROM AT_MUSTERI_ARAC").toInt();
         pressEnter(m->E_AracNot);
         QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, message);
@@ -282,6 +293,8 @@ private slots:
         for (const QVariant &v : r)
             cells << v.toString();
         QCOMPARE(cells.join('/'), added);
+        QCOMPARE(TestDb::scalar("SELECT T_ARACNOT FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_MUSTERIID=1 ORDER BY T_ARACID DESC LIMIT 1").toString(),
+                 QStringLiteral("Not satır"));
         QCOMPARE(m->GridAraclar->CellText(0, 1), plaka);
     }
 
@@ -596,6 +609,13 @@ private slots:
         QCOMPARE(m->E_AracNot->text(), QString());
         QCOMPARE(m->E_AracSaseNo->text(), QStringLiteral("S2"));
         QCOMPARE(f.w->focusWidget(), m->E_MusteriAdi);
+        // a vehicle without a customer: the refusal and the list reloaded
+        m->E_AracPlaka->setText("06 K 1");
+        m->E_AracYil->setText("2001");
+        QTest::mouseClick(m->BtnAracKaydet, Qt::LeftButton);
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Sol Listeden Müşteri Seçiniz"));
+        QCOMPARE(m->LblMusteriAdi->text(), QString());
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_MUSTERI_ARAC").toInt(), 1);
     }
 };
 
