@@ -35,6 +35,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,7 +375,16 @@ int main(int argc, char **argv)
     };
 
     // The customer screen hosted, and a customer of the list selected.
+    // Phones, plates and chassis numbers of their own in every run: the
+    // saves of earlier runs stay in the database.
     qint64 serial = 0;
+    const qint64 runMs = QDateTime::currentMSecsSinceEpoch();
+    auto uniquePhone = [&] {
+        return QStringLiteral("5%1").arg((runMs / 100) % 1000000 * 1000 + (++serial % 1000), 9, 10, QLatin1Char('0'));
+    };
+    auto uniqueMark = [&](const char *prefix) {
+        return QLatin1String(prefix) + QString::number((runMs % 100000000000LL) * 1000 + (++serial % 1000), 36).toUpper();
+    };
     auto openCustomers = [&] {
         if (!FrmMusteri)
             w->ShowChildScreen(QStringLiteral("FrmMusteri"));
@@ -526,7 +536,7 @@ int main(int argc, char **argv)
                          openCustomers();
                          FrmMusteri->BtnMusteriYeniClick();
                          FrmMusteri->E_MusteriAdi->setText(QStringLiteral("Ölçüm Müşteri"));
-                         FrmMusteri->E_MusteriTel->setText(QStringLiteral("59%1").arg(++serial + qint64(opt.seed) * 1000000 % 100000000, 8, 10, QLatin1Char('0')));
+                         FrmMusteri->E_MusteriTel->setText(uniquePhone());
                      },
                      "save_customer", [&] { FrmMusteri->BtnMusteriKaydetClick(); });
              expectWarning("save_customer", QStringLiteral(" Kaydedildi."));
@@ -535,10 +545,10 @@ int main(int argc, char **argv)
              measure(r, keep,
                      [&] {
                          pickCustomer();
-                         FrmMusteri->E_AracPlaka->setText(QStringLiteral("99 Z %1").arg(++serial % 100000));
+                         FrmMusteri->E_AracPlaka->setText(uniqueMark("Z"));
                          FrmMusteri->E_AracYil->setText(QStringLiteral("2020"));
                          FrmMusteri->ComboAracMarka->setEditText(QStringLiteral("Fiat"));
-                         FrmMusteri->E_AracSaseNo->setText(QStringLiteral("ZB%1-%2").arg(opt.seed).arg(serial));
+                         FrmMusteri->E_AracSaseNo->setText(uniqueMark("ZB"));
                      },
                      "save_vehicle", [&] { FrmMusteri->BtnAracKaydetClick(); });
              expectWarning("save_vehicle", QStringLiteral(" Plakalı Araç Kaydedildi."));
@@ -550,9 +560,9 @@ int main(int argc, char **argv)
                          // A vehicle of its own with a chassis number, then the
                          // window as the menu entry fills it (without its modal loop).
                          pickCustomer();
-                         FrmMusteri->E_AracPlaka->setText(QStringLiteral("98 T %1").arg(++serial % 100000));
+                         FrmMusteri->E_AracPlaka->setText(uniqueMark("T"));
                          FrmMusteri->E_AracYil->setText(QStringLiteral("2018"));
-                         FrmMusteri->E_AracSaseNo->setText(QStringLiteral("ZT%1-%2").arg(opt.seed).arg(serial));
+                         FrmMusteri->E_AracSaseNo->setText(uniqueMark("ZT"));
                          FrmMusteri->BtnAracKaydetClick();
                          TUniQuery *a = FrmData->UniArac;
                          a->SetRecNo(0);
