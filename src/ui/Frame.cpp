@@ -36,6 +36,11 @@ void showSearchTab()
 }
 
 QWidget *mainWindow() { return g_host ? g_host->mainWindow() : nullptr; }
+void lowerUnreadCount()
+{
+    if (g_host)
+        g_host->lowerUnreadCount();
+}
 
 } // namespace Frame
 

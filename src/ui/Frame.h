@@ -27,6 +27,9 @@ public:
     virtual void showSearchTab() = 0;
     // The main window (owner of modal windows, source of the window state).
     virtual QWidget *mainWindow() = 0;
+    // One unread announcement fewer: the unread count goes down by one,
+    // never below 0.
+    virtual void lowerUnreadCount() {}
 };
 
 // Installs the host (nullptr removes it). The host is not owned.
@@ -39,6 +42,7 @@ void showChildScreen(const QString &formName);
 void closeChildScreen();
 void showSearchTab();
 QWidget *mainWindow();
+void lowerUnreadCount();
 
 } // namespace Frame
 
