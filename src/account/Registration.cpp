@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -169,7 +170,8 @@ void TFrmAnaForm::buildRegistration()
     field(3, QStringLiteral("Mail Adresi : "), E_Yeni_Mail, QStringLiteral("Mail Adresi"));
     field(4, QStringLiteral("Şifre : "), E_Yeni_Sifre, QStringLiteral("Şifre"));
     field(5, QStringLiteral("Şifre Tekrar : "), E_Yeni_SifreTekrar, QStringLiteral("Şifre Tekrar"));
-    BtnSifreGoster = named(new QPushButton(QStringLiteral("👁"), G_YoneticiBilgi), "BtnSifreGoster");
+    BtnSifreGoster = named(new QPushButton(G_YoneticiBilgi), "BtnSifreGoster");
+    BtnSifreGoster->setIcon(BtnSifreGoster->style()->standardIcon(QStyle::SP_FileDialogContentsView));
     BtnSifreGoster->setFixedWidth(30);
     BtnSifreGoster->setFocusPolicy(Qt::NoFocus);
     g->addWidget(BtnSifreGoster, 4, 2, 2, 1);

@@ -50,6 +50,18 @@ QString focused() { return QApplication::focusWidget() ? QApplication::focusWidg
 
 } // namespace
 
+// With ZT_SHOTS set to a folder, the window as shown is saved there (looking
+// at the screens under a real display).
+static void shot(QWidget *w, const char *name)
+{
+    const QString dir = qEnvironmentVariable("ZT_SHOTS");
+    if (dir.isEmpty())
+        return;
+    w->resize(1280, 720);
+    QTest::qWait(200);
+    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 class TestRegistration : public QObject {
     Q_OBJECT
 private:
@@ -98,6 +110,8 @@ private slots:
         TestDb::exec("INSERT INTO AT_OPTIONS (T_VERSIYON,T_VERSIYON_BOYUT,T_VERSIYON_NOT,T_AKTIF) VALUES ('V07-22.07.08','1','n',1)");
         MainWindowFixture f;
         TFrmAnaForm *w = f.w;
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::mouseClick(w->BtnLoginYeniKayit, Qt::LeftButton);
         QVERIFY(!w->PLogin->isVisible());
         QVERIFY(w->PYeniKullanici->isVisible());
@@ -129,6 +143,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("BtnProfiliTamamla"));
         QCOMPARE(w->E_Yeni_Tel->text(), QStringLiteral("(532)123-45-67"));
         QCOMPARE(w->E_Yeni_Mail->text(), QStringLiteral("yeni@servis.com"));
+        shot(w, "registration");
         Seams::answer({Answer::Yes});
         pressEnter(w->BtnProfiliTamamla);
 
@@ -154,6 +169,11 @@ private slots:
         QVERIFY(!w->BtnTekrarSmsGonder->isVisible());
         QCOMPARE(focused(), QStringLiteral("E_SmsOnayGir"));
         QVERIFY(!FrmData->UniBaglan().isOpen());
+        if (!qEnvironmentVariableIsEmpty("ZT_SHOTS")) {
+            w->TimSmsOnayTimer();
+            shot(w, "code-entry");
+            w->LGeriSayim->clear();
+        }
 
         // the log row, the code masked
         const auto log = TestDb::rows("SELECT T_MODUL,T_EKRAN,T_MESAJ,T_TEL,T_SONUC,T_CREATEUSER,T_PC,T_IP FROM SMS_LOG");
