@@ -9,6 +9,7 @@
 #include "support/TestServers.h"
 
 #include "app/UAnaForm.h"
+#include "data/Config.h"
 #include "data/Gerekli.h"
 #include "data/UData.h"
 #include "net/Net.h"
@@ -363,6 +364,44 @@ private slots:
             QVERIFY(f.w->G_SmsOnay->isVisible());
             QCOMPARE(smsLogRows(), 1);
         }
+    }
+
+    void xmlCharactersInValuesAreEscaped()
+    {
+        TestGateway gw;
+        useSettings(QStringLiteral("[sms]\nurl=%1\nuser=90532<kulad>\npassword=a&b'c<d\nsender=850>1\n"
+                                   "[operator]\nweb=https://www.zerkon.test/?a=1&b=2\n").arg(gw.url()));
+        MainWindowFixture f;
+        openAndFill(f.w);
+        sendCode(f.w);
+        QCOMPARE(gw.requests().size(), 1);
+        QByteArray body = gw.requests()[0]["body"].toString().toLatin1();
+        QVERIFY(body.startsWith("data="));
+        body = QByteArray::fromPercentEncoding(body.mid(5).replace('+', ' '));
+        const QString doc = QString::fromUtf8(body);
+        QVERIFY2(doc.contains("<kulad>90532&lt;kulad&gt;</kulad><sifre>a&amp;b&apos;c&lt;d</sifre><gonderen>850&gt;1</gonderen>"),
+                 qPrintable(doc));
+        QVERIFY2(doc.contains("\r https://www.zerkon.test/?a=1&amp;b=2 \r"), qPrintable(doc));
+        // the log keeps the message as sent, not as escaped for the request
+        QVERIFY(TestDb::scalar("SELECT T_MESAJ FROM SMS_LOG").toString().contains("?a=1&b=2 "));
+    }
+
+    void unreachableDatabaseSkipsTheDuplicateCheckAndTheLog()
+    {
+        TestGateway gw;
+        useSettings(settings(gw.url()));
+        addWorkshop(4, "yeni@servis.com", "x");   // would be a duplicate
+        MainWindowFixture f;
+        openAndFill(f.w);
+        const QString socket = config().db.socket;
+        config().db.socket = QStringLiteral("/nonexistent/mysqld.sock");
+        sendCode(f.w);
+        config().db.socket = socket;
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QCOMPARE(Dialogs::shown()[0].caption, QStringLiteral("Son Aşama."));
+        QCOMPARE(gw.requests().size(), 1);
+        QVERIFY(f.w->G_SmsOnay->isVisible());
+        QCOMPARE(smsLogRows(), 0);
     }
 
     void missingGatewaySettingIsNamed()
