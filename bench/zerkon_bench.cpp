@@ -581,6 +581,7 @@ int main(int argc, char **argv)
                      "transfer", [&] { d->BtnAracDevirETClick(); });
              delete d;
              expectWarning("transfer", QStringLiteral("Araç Devir İşlemi Başarılı..."));
+         }},
         {"announcements", [&](Result &r, bool keep) {
              measure(r, keep, [&] { w->CloseChildScreen(); },
                      "announcements", [&] { w->ShowChildScreen(QStringLiteral("FrmDuyuru")); });

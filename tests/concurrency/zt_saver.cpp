@@ -190,6 +190,7 @@ const Action kActions[] = {
          delete d;
          // The confirmation asked is no failure.
          Dialogs::shown().removeIf([](const Dialogs::Shown &b) { return b.kind == Dialogs::Kind::Question; });
+     }},
     {"register",
      [](Saver &s) {
          // The gateway answers "accepted" without a socket; the code is fixed.
