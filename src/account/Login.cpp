@@ -4,6 +4,7 @@
 #include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "account/LoginStatements.h"
+#include "ui/EnabledStateGuard.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/System.h"
@@ -57,32 +58,7 @@ QString connectFailureLine(ConnectFailure why)
     }
 }
 
-// Gives the controls the enabled state they had when it was made, unless
-// dismissed: on every way out of a handler that did not finish, exceptions
-// included.
-class EnabledStateGuard {
-public:
-    explicit EnabledStateGuard(std::initializer_list<QWidget *> controls)
-    {
-        for (QWidget *w : controls)
-            m_states.append({QPointer<QWidget>(w), w->isEnabled()});
-    }
-    ~EnabledStateGuard()
-    {
-        if (!m_armed)
-            return;
-        for (const auto &[w, enabled] : m_states)
-            if (w)
-                w->setEnabled(enabled);
-    }
-    void dismiss() { m_armed = false; }
-    EnabledStateGuard(const EnabledStateGuard &) = delete;
-    EnabledStateGuard &operator=(const EnabledStateGuard &) = delete;
-
-private:
-    QList<std::pair<QPointer<QWidget>, bool>> m_states;
-    bool m_armed = true;
-};
+using Ui::EnabledStateGuard;
 
 // Next login record number (over all workshops).
 TUniQuery *loginRecordIdQuery()

@@ -108,6 +108,7 @@ public:
     // ---- services for the screens (Frame::Host)
     void showWarning() override { BtnUyarClick(); }
     void lookupHelp() override { BtnFormAciklamaClick(); }
+    int titleYasla() const override { return yasla; }
     void showChildScreen(const QString &formName) override { ShowChildScreen(formName, this); }
     void closeChildScreen() override { CloseChildScreen(); }
     void showSearchTab() override;

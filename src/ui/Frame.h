@@ -27,6 +27,9 @@ public:
     virtual void showSearchTab() = 0;
     // The main window (owner of modal windows, source of the window state).
     virtual QWidget *mainWindow() = 0;
+    // Title alignment of the hosted screens (yasla: 0 left, 1 right,
+    // 2 centre), as the main window took it from the workshop at login.
+    virtual int titleYasla() const { return 0; }
     // One unread announcement fewer: the unread count goes down by one,
     // never below 0.
     virtual void lowerUnreadCount() {}
@@ -42,6 +45,7 @@ void showChildScreen(const QString &formName);
 void closeChildScreen();
 void showSearchTab();
 QWidget *mainWindow();
+int yasla();   // 0 without a host
 void lowerUnreadCount();
 
 } // namespace Frame

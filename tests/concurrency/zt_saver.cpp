@@ -18,8 +18,10 @@
 #include "data/Config.h"
 #include "net/Net.h"
 #include "notices/UDuyuru.h"
-#include "ui/PhoneEdit.h"
 #include "ui/DateField.h"
+#include "records/UAracDevir.h"
+#include "records/UMusteri.h"
+#include "ui/PhoneEdit.h"
 #include "work/UIslemTanit.h"
 #include "work/UYapilanIslemler.h"
 
@@ -66,6 +68,25 @@ struct Action {
     // One save through the program's handler, marked with the text.
     void (*save)(Saver &, const QString &mark);
 };
+
+bool openCustomers(Saver &s)
+{
+    CardTest::signIn(s.f);
+    s.f.w->ShowChildScreen(QStringLiteral("FrmMusteri"));
+    return FrmMusteri != nullptr;
+}
+
+// The customer screen with customer 10's vehicles listed.
+bool openVehicles(Saver &s)
+{
+    if (!openCustomers(s))
+        return false;
+    TUniQuery *q = FrmData->UniMusteri;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->FieldAt(r, QStringLiteral("T_MUSTERIID")).AsInteger() == kCustomer)
+            FrmMusteri->GridMusterilerCellClick(r);
+    return FrmMusteri->E_MusteriID->text() == QString::number(kCustomer);
+}
 
 bool openCard(Saver &s)
 {
@@ -132,6 +153,43 @@ const Action kActions[] = {
          }
          s.lines->E_Aciklama->setText(mark);
          runHandler([&s] { s.lines->BtnEkleClick(); });
+     }},
+    {"customer", openCustomers,
+     [](Saver &s, const QString &mark) {
+         FrmMusteri->BtnMusteriYeniClick();
+         FrmMusteri->E_MusteriAdi->setText(mark);
+         // A phone of its own for every save: 5, the copy, the save's number.
+         FrmMusteri->E_MusteriTel->setText(QStringLiteral("5%1%2").arg(s.copy).arg(s.done++, 8, 10, QLatin1Char('0')));
+         runHandler([] { FrmMusteri->BtnMusteriKaydetClick(); });
+     }},
+    {"vehicle", openVehicles,
+     [](Saver &s, const QString &mark) {
+         FrmMusteri->E_AracPlaka->setText(QStringLiteral("Z%1 %2").arg(s.copy).arg(s.done++));
+         FrmMusteri->E_AracYil->setText(QStringLiteral("2020"));
+         FrmMusteri->E_AracNot->setText(mark);
+         runHandler([] { FrmMusteri->BtnAracKaydetClick(); });
+     }},
+    {"transfer", openVehicles,
+     [](Saver &s, const QString &mark) {
+         // Vehicle 1000 + copy * count + i of customer 10 goes to customer 11;
+         // the window as Arac_DevretClick fills it, without its modal loop.
+         const int aracId = 1000 + s.copy * s.count + s.done++;
+         TFrmAracDevir::Source src;
+         src.musteriId = kCustomer;
+         src.musteriAdi = QStringLiteral("Ahmet Yılmaz");
+         src.aracId = QString::number(aracId);
+         src.plaka = QStringLiteral("T %1").arg(aracId);
+         src.yil = QStringLiteral("2015");
+         src.saseNo = QStringLiteral("CH-%1").arg(aracId);
+         auto *d = new TFrmAracDevir(FrmMusteri);
+         d->ReceiveVehicle(src);
+         d->show();
+         d->E_AracNot->setText(mark);
+         Seams::answer({Dialogs::Answer::Yes});
+         runHandler([d] { d->BtnAracDevirETClick(); });
+         delete d;
+         // The confirmation asked is no failure.
+         Dialogs::shown().removeIf([](const Dialogs::Shown &b) { return b.kind == Dialogs::Kind::Question; });
      }},
     {"register",
      [](Saver &s) {
@@ -225,7 +283,7 @@ int main(int argc, char *argv[])
     const int count = args.value(QStringLiteral("count")).toInt();
     const QString copy = args.value(QStringLiteral("copy"));
     if (!action || count <= 0 || copy.isEmpty()) {
-        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|register|readmark --count N --copy K [--delay MS]\n");
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark --count N --copy K [--delay MS]\n");
         return 2;
     }
 
