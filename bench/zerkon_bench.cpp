@@ -32,6 +32,7 @@
 #include "records/UAracDevir.h"
 #include "records/UMusteri.h"
 #include "ui/PhoneEdit.h"
+#include "notices/UDuyuru.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -580,6 +581,33 @@ int main(int argc, char **argv)
                      "transfer", [&] { d->BtnAracDevirETClick(); });
              delete d;
              expectWarning("transfer", QStringLiteral("Araç Devir İşlemi Başarılı..."));
+         }},
+        {"announcements", [&](Result &r, bool keep) {
+             measure(r, keep, [&] { w->CloseChildScreen(); },
+                     "announcements", [&] { w->ShowChildScreen(QStringLiteral("FrmDuyuru")); });
+             if (!FrmDuyuru || FrmData->UniDuyuru->RecordCount() == 0)
+                 fail(QStringLiteral("the workshop has no announcements: generate the data first (bench/generate.sh)"));
+         }},
+        {"mark_read", [&](Result &r, bool keep) {
+             int row = -1;
+             measure(r, keep,
+                     [&] {
+                         if (!FrmDuyuru)
+                             w->ShowChildScreen(QStringLiteral("FrmDuyuru"));
+                         // An unread announcement drawn at random.
+                         std::vector<int> unread;
+                         TUniQuery *q = FrmData->UniDuyuru;
+                         for (int i = 0; i < q->RecordCount(); ++i)
+                             if (q->FieldAt(i, QStringLiteral("OKUDUMU")).AsInteger() == 0)
+                                 unread.push_back(i);
+                         if (unread.empty())
+                             fail(QStringLiteral("workshop %1 has read every announcement: use another --workshop or "
+                                                 "generate the data again (--replace)").arg(KULLANICIBILGI.FIRMAID));
+                         row = pick(unread);
+                     },
+                     "mark_read", [&] { FrmDuyuru->GridDuyuruCellClick(row, 2); });
+             if (FrmData->UniDuyuru->FieldAt(row, QStringLiteral("OKUDUMU")).AsInteger() != 1)
+                 fail(QStringLiteral("mark_read did not mark the announcement read"));
          }},
         // Last, so that the card openings above have added to the history it
         // reads, as a day's work does.

@@ -246,7 +246,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     LoginStatements::unreadAnnouncements(q, KULLANICIBILGI.FIRMAID);
     q->Open();
     BadgeDuyuru->setText(QString::number(q->FieldByName("SAY").AsInteger()));
-    BadgeDuyuru->adjustSize();
+    placeBadge();
 
     PLogin->setVisible(false);
     MainMenu->setVisible(true);
@@ -267,12 +267,4 @@ void TFrmAnaForm::BtnLoginSifremiUnuttumClick()
     }
     Dialogs::Question(QStringLiteral("Devredilsin mi?."),
                       QStringLiteral("Geçici Şifreniz SMS olarak gönderilecektir. Devam Etmek İstiyor musunuz?"));
-}
-
-// The published version differs from this program's: offer the update.
-// Downloading and handing over to the updater come with the self-update.
-void TFrmAnaForm::GuncellemeTeklif()
-{
-    Dialogs::Question(QStringLiteral("Umarım güzel şeyler vardır."),
-                      QStringLiteral(" Veriyon Farkı Vardır. Yeni veriyon indirilsin mi? "));
 }

@@ -30,6 +30,9 @@ public:
     // Title alignment of the hosted screens (yasla: 0 left, 1 right,
     // 2 centre), as the main window took it from the workshop at login.
     virtual int titleYasla() const { return 0; }
+    // One unread announcement fewer: the unread count goes down by one,
+    // never below 0.
+    virtual void lowerUnreadCount() {}
 };
 
 // Installs the host (nullptr removes it). The host is not owned.
@@ -43,6 +46,7 @@ void closeChildScreen();
 void showSearchTab();
 QWidget *mainWindow();
 int yasla();   // 0 without a host
+void lowerUnreadCount();
 
 } // namespace Frame
 

@@ -52,6 +52,42 @@ private:
                      + vehicles.join(',') + ';');
     }
 
+    // Starts the copies, lets them save at once and collects the boxes they showed.
+    void runCopies(const QString &action, int count, QStringList &boxes)
+    {
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int k = 0; k < Copies; ++k) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->start(m_saver, {QStringLiteral("--action"), action, QStringLiteral("--count"), QString::number(count),
+                               QStringLiteral("--copy"), QString::number(k),
+                               QStringLiteral("--delay"), QString::number(DelayMs)});
+            copies.push_back(std::move(p));
+        }
+        // Every copy signed in and ready; then all start saving at once.
+        for (auto &p : copies) {
+            while (!p->canReadLine())
+                QVERIFY2(p->waitForReadyRead(60000), "a copy did not get ready");
+            QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
+        }
+        for (auto &p : copies)
+            p->write("go\n");
+        for (auto &p : copies)
+            QVERIFY(p->waitForBytesWritten(10000));
+
+        for (int k = 0; k < Copies; ++k) {
+            QProcess &p = *copies[k];
+            QVERIFY2(p.waitForFinished(120000), "a copy did not finish");
+            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(p.exitCode(), 0);
+            const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+            QVERIFY2(lines.contains("done"), "a copy stopped before reporting");
+            for (const QByteArray &l : lines)
+                if (l.startsWith("box\t"))
+                    boxes << QStringLiteral("copy %1: %2").arg(k).arg(QString::fromUtf8(l.mid(4)));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -78,6 +114,8 @@ private slots:
         QTest::newRow("vehicles") << "vehicle" << 25 << "AT_MUSTERI_ARAC" << "T_ARACNOT" << "T_FIRMAID";
         QTest::newRow("transfers") << "transfer" << 25 << "AT_MUSTERI_ARAC" << "T_ARACNOT" << "T_FIRMAID";
         QTest::newRow("login records") << "login" << 40 << "AT_FIRMA_GIRIS" << "T_MACHINE_NAME" << "T_FIRMA_ID";
+        // New workshops: each its own account (every new account is active).
+        QTest::newRow("workshop registrations") << "register" << 25 << "AT_FIRMA" << "T_FIRMAADI" << "T_AKTIF";
     }
     void eightCopiesSaveForOneWorkshop()
     {
@@ -88,38 +126,10 @@ private slots:
         QFETCH(QString, workshopColumn);
         fixture();
 
-        std::vector<std::unique_ptr<QProcess>> copies;
-        for (int k = 0; k < Copies; ++k) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(m_saver, {QStringLiteral("--action"), action, QStringLiteral("--count"), QString::number(count),
-                               QStringLiteral("--copy"), QString::number(k),
-                               QStringLiteral("--delay"), QString::number(DelayMs)});
-            copies.push_back(std::move(p));
-        }
-        // Every copy signed in and ready; then all start saving at once.
-        for (auto &p : copies) {
-            while (!p->canReadLine())
-                QVERIFY2(p->waitForReadyRead(60000), "a copy did not get ready");
-            QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
-        }
-        for (auto &p : copies)
-            p->write("go\n");
-        for (auto &p : copies)
-            QVERIFY(p->waitForBytesWritten(10000));
-
         QStringList boxes;
-        for (int k = 0; k < Copies; ++k) {
-            QProcess &p = *copies[k];
-            QVERIFY2(p.waitForFinished(120000), "a copy did not finish");
-            QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-            QCOMPARE(p.exitCode(), 0);
-            const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
-            QVERIFY2(lines.contains("done"), "a copy stopped before reporting");
-            for (const QByteArray &l : lines)
-                if (l.startsWith("box\t"))
-                    boxes << QStringLiteral("copy %1: %2").arg(k).arg(QString::fromUtf8(l.mid(4)));
-        }
+        runCopies(action, count, boxes);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("%1 boxes:\n").arg(boxes.size()) + boxes.join('\n')));
 
         // Each save exactly once: none lost, none written twice.
@@ -148,6 +158,25 @@ private slots:
             QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_SASENO) FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_MUSTERIID=11 AND T_AKTIF=1").toInt(),
                      Copies * count);
         }
+    }
+
+    // Eight copies of one workshop open the same announcements at once:
+    // every announcement is marked read once, and no copy sees an error.
+    void eightCopiesMarkTheSameAnnouncementsRead()
+    {
+        constexpr int Count = 25;
+        fixture();
+        QStringList rows;
+        for (int id = 1; id <= Count; ++id)
+            rows << QStringLiteral("(%1,'Duyuru %1','metin',1,0)").arg(id);
+        TestDb::exec(QStringLiteral("INSERT INTO AT_DUYURU (T_DUYURU_ID,T_KONU,T_METIN,T_AKTIF,T_FIRMAID) VALUES ") + rows.join(',') + ';');
+        QStringList boxes;
+        runCopies(QStringLiteral("readmark"), Count, boxes);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(boxes.isEmpty(), qPrintable(QStringLiteral("%1 boxes:\n").arg(boxes.size()) + boxes.join('\n')));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_DUYURU_FIRMA WHERE T_FIRMAID = 1").toInt(), Count);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_DUYURU_ID) FROM AT_DUYURU_FIRMA WHERE T_FIRMAID = 1").toInt(), Count);
     }
 };
 

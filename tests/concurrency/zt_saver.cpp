@@ -1,7 +1,7 @@
 // One copy of the program saving through its own handlers, for the test that
 // runs several copies against one workshop at the same moment.
 //
-//   zt_saver --action payment|visit|login|catalogue|line --count N --copy K [--delay MS]
+//   zt_saver --action payment|visit|login|catalogue|line|register|readmark --count N --copy K [--delay MS]
 //
 // Uses the database that the calling test prepared (ZERKON_TEST_SOCKET,
 // ZERKON_TEST_DB); with --delay through a relay that holds every piece of
@@ -16,6 +16,8 @@
 #include "app/Application.h"
 #include "card/CardFixture.h"
 #include "data/Config.h"
+#include "net/Net.h"
+#include "notices/UDuyuru.h"
 #include "ui/DateField.h"
 #include "records/UAracDevir.h"
 #include "records/UMusteri.h"
@@ -25,7 +27,10 @@
 
 #include "DelayRelay.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QCommandLineParser>
+#include <QLabel>
 #include <QPushButton>
 #include <cstdio>
 #include <iostream>
@@ -186,6 +191,54 @@ const Action kActions[] = {
          // The confirmation asked is no failure.
          Dialogs::shown().removeIf([](const Dialogs::Shown &b) { return b.kind == Dialogs::Kind::Question; });
      }},
+    {"register",
+     [](Saver &s) {
+         // The gateway answers "accepted" without a socket; the code is fixed.
+         config().smsUrl = QStringLiteral("http://gateway.invalid/panel/smsgonder1Npost.php");
+         config().smsUser = config().smsPassword = config().smsSender = QStringLiteral("x");
+         Net::setHttpTransport([](const Net::HttpRequest &) { return Net::HttpReply{200, "text/plain", "1"}; });
+         Random::setSource([](int, int) { return 1234; });
+         TFrmAnaForm *w = s.f.w;
+         w->BtnLoginYeniKayitClick();
+         w->E_Yeni_AdiSoyadi->setText(QStringLiteral("Yetkili"));
+         w->E_Yeni_FirmaAdi->setText(QStringLiteral("Oto"));
+         w->E_Yeni_Tel->setText(QStringLiteral("5321234567"));
+         w->E_Yeni_Mail->setText(QStringLiteral("ilk@zt.test"));
+         w->E_Yeni_Sifre->setText(QStringLiteral("pw"));
+         w->E_Yeni_SifreTekrar->setText(QStringLiteral("pw"));
+         w->CheckHizmetSozlesmesi->setChecked(true);
+         Seams::answer({Dialogs::Answer::Yes});
+         runHandler([w] { w->BtnProfiliTamamlaClick(); });
+         if (!w->G_SmsOnay->isVisible())
+             return false;
+         Dialogs::shown().clear();   // the question before the send belongs to the set-up
+         return true;
+     },
+     [](Saver &s, const QString &mark) {
+         // One account per save: the code entered, the account written.
+         TFrmAnaForm *w = s.f.w;
+         w->E_Yeni_AdiSoyadi->setText(QStringLiteral("Yetkili"));
+         w->E_Yeni_FirmaAdi->setText(mark);
+         w->E_Yeni_Tel->setText(QStringLiteral("5321234567"));
+         w->E_Yeni_Mail->setText(mark + QStringLiteral("@zt.test"));
+         w->E_Yeni_Sifre->setText(QStringLiteral("pw"));
+         w->E_SmsOnayGir->setText(QStringLiteral("1234"));
+         runHandler([w] { w->BtnKaydiTamamlaClick(); });
+     }},
+    {"readmark",
+     [](Saver &s) {
+         CardTest::signIn(s.f);
+         s.f.w->ShowChildScreen(QStringLiteral("FrmDuyuru"));
+         return FrmDuyuru != nullptr;
+     },
+     [](Saver &s, const QString &) {
+         // Every copy opens the same announcements, in the same order.
+         const int id = ++s.done;
+         TUniQuery *list = FrmData->UniDuyuru;
+         for (int r = 0; r < list->RecordCount(); ++r)
+             if (list->FieldAt(r, QStringLiteral("T_DUYURU_ID")).AsInteger() == id)
+                 runHandler([r] { FrmDuyuru->GridDuyuruCellClick(r, 2); });
+     }},
     {"login",
      [](Saver &s) {
          s.f.w->ELoginMailAdresi->setText(QStringLiteral("usta@servis.com"));
@@ -230,7 +283,7 @@ int main(int argc, char *argv[])
     const int count = args.value(QStringLiteral("count")).toInt();
     const QString copy = args.value(QStringLiteral("copy"));
     if (!action || count <= 0 || copy.isEmpty()) {
-        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer --count N --copy K [--delay MS]\n");
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark --count N --copy K [--delay MS]\n");
         return 2;
     }
 
