@@ -258,8 +258,10 @@ void TFrmAracDevir::BtnDurumClick()
     auto esc = [](const QString &s) { return s.toHtmlEscaped(); };
     QString html = QStringLiteral("<br></b><br>Araç Plakası            : <b>") + esc(m_source.plaka)
                    + QStringLiteral("</b><br>Devreden Müşteri : <b>") + esc(m_source.musteriAdi) + QStringLiteral("</b>");
+    // The shared query holds the receiving list only once this window has
+    // loaded it; before that it may hold another screen's rows.
     TUniQuery *q = FrmData->UniBos;
-    if (q->Active() && q->RecordCount() > 0)
+    if (m_loaded && q->Active() && q->RecordCount() > 0)
         html += QStringLiteral("<br>Devredilecek Müşteri : <b>") + esc(q->FieldByName(QStringLiteral("T_ADI")).AsString())
                 + QStringLiteral("</b>");
     else
@@ -277,7 +279,7 @@ void TFrmAracDevir::BtnAracDevirETClick()
         return;
     }
     TUniQuery *bos = FrmData->UniBos;
-    if (!bos->Active() || bos->RecordCount() == 0) {
+    if (!m_loaded || !bos->Active() || bos->RecordCount() == 0) {
         ShowWarning(QStringLiteral("Devredilecek Müşteriyi Seçiniz."), 1);
         return;
     }
