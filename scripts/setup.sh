@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libmariadb-dev
   mariadb-server mariadb-client openssl python3 python3-pyftpdlib
   libcurl4-openssl-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-wine qt6-translations-l10n xvfb xauth
   libqt6printsupport6 poppler-utils
 )
 missing=()
