@@ -127,10 +127,7 @@ void TFrmDuyuru::readMarkStatement(TUniQuery *q, int duyuruId, int firmaId)
 
 void TFrmDuyuru::FormCreate()
 {
-    PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
-                                yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 0));
-    Frame::lookupHelp();
-    PanelBaslik->FillFromHelp();
+    createTitle(PanelBaslik, BtnKapat);
     loadList();
 }
 

@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 TFrmMusteri *FrmMusteri = nullptr;
 
@@ -228,9 +229,11 @@ void TFrmMusteri::buildCustomer(QWidget *right)
     auto *ht = new QLabel(QStringLiteral("Hesap Hareketleri"), TabHesap);
     ht->setFont(tahoma(19, true));
     hl->addWidget(ht, 1, Qt::AlignTop);
-    for (auto [name, hint] : {std::pair{"BtnHesapYeni", "Yeni Bakım Ekle"}, std::pair{"BtnHesapSil", "Seçili Bakımı Sil !!!"},
-                              std::pair{"BtnHesapDuzenle", "Seçili Bakımı Düzenle"}})
-        hl->addWidget(Ui::speedButton(TabHesap, name, QString(), QString::fromUtf8(hint)), 0, Qt::AlignTop);
+    // Laid out without an action.
+    for (auto [name, glyph, hint] : {std::tuple{"BtnHesapYeni", "+", "Yeni Bakım Ekle"},
+                                     std::tuple{"BtnHesapSil", "−", "Seçili Bakımı Sil !!!"},
+                                     std::tuple{"BtnHesapDuzenle", "✎", "Seçili Bakımı Düzenle"}})
+        hl->addWidget(Ui::speedButton(TabHesap, name, QString::fromUtf8(glyph), QString::fromUtf8(hint)), 0, Qt::AlignTop);
     Page->addTab(TabBilgilendirme, QStringLiteral("Bilgilendirme"));
     Page->addTab(TabArac, QStringLiteral("Araçlar"));
     Page->addTab(TabHesap, QStringLiteral("Hesap Hareketleri"));

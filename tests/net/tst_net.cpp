@@ -65,11 +65,12 @@ private slots:
         const auto reqs = gw.requests();
         QCOMPARE(reqs.size(), 1);
         QCOMPARE(reqs[0]["request_line"].toString(), QStringLiteral("POST /panel/smsgonder1Npost.php HTTP/1.0"));
-        QMap<QString, QString> headers;
+        // exactly these headers: the gateway's two and the client's own
+        QStringList headers;
         for (const auto &h : reqs[0]["headers"].toArray())
-            headers.insert(h.toArray()[0].toString().toLower(), h.toArray()[1].toString());
-        QCOMPARE(headers.value("accept"), QStringLiteral("*/*"));
-        QCOMPARE(headers.value("content-type"), QStringLiteral("application/x-www-form-urlencoded"));
+            headers << h.toArray()[0].toString() + QStringLiteral(": ") + h.toArray()[1].toString();
+        QCOMPARE(headers, (QStringList{QStringLiteral("Host: 127.0.0.1:%1").arg(gw.port()), "Accept: */*",
+                                       "Content-Type: application/x-www-form-urlencoded", "Content-Length: 30"}));
         QCOMPARE(reqs[0]["body"].toString(), QStringLiteral("data=%3Ca%3E%C4%B0+b%3C%2Fa%3E"));
     }
 

@@ -40,17 +40,30 @@ QStringList actionTexts(const QMenu *menu)
     return out;
 }
 
+// With ZT_SHOTS set to a folder, the window as shown is saved there (looking
+// at the screens as a user would).
+void shot(QWidget *w, const char *name)
+{
+    const QString dir = qEnvironmentVariable("ZT_SHOTS");
+    if (dir.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 // Answers the next real message box with the button whose text is `press`,
 // keeping the texts of its buttons.
 struct BoxReader : QObject {
     QStringList texts;
     QString press;
+    int shown = 0;
     void arm()
     {
         QTimer::singleShot(0, this, [this] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
+            shot(box, QStringLiteral("box-%1").arg(++shown).toLatin1().constData());
             QAbstractButton *chosen = nullptr;
             for (QAbstractButton *b : box->buttons()) {
                 QString t = b->text();
@@ -228,7 +241,7 @@ private slots:
             "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM) VALUES "
             "(1,10,101,1,1,'2026-01-15',52500);\n"
             "INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_KARTACIKLAMA,T_TUTAR,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIKKULLANILAN,T_AKTIF) VALUES "
-            "(1,1,'Yağ Değişimi','',9999.99,0,0,0,0,1);\n"
+            "(1,1,'Yağ Değişimi','',9999.99,1,6,2,1,1),(1,2,'Balata','Ön takım',450.00,0,0,0,0,1);\n"
             "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_AKTIF) VALUES "
             "(1,10,101,1,1,1,1,1,9999.99,9999.99,1);\n"
             "INSERT INTO AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_AKTIF) VALUES "
@@ -244,12 +257,20 @@ private slots:
         QCOMPARE(QFontInfo(catalogue->Grid_IslemListesi->font()).family(), QStringLiteral("Tahoma"));
         QCOMPARE(catalogue->Grid_IslemListesi->CellText(0, 4), QStringLiteral("9.999,99"));
         checkMoneyColumn(QStringLiteral("catalogue Tutar"), catalogue->Grid_IslemListesi, 4);
+        if (!qEnvironmentVariableIsEmpty("ZT_SHOTS")) {
+            // The entry with a warranty in the form: the slider on.
+            catalogue->Grid_IslemListesi->SelectRow(0);
+            catalogue->P_Düzelt->trigger();
+            shot(f.w, "catalogue");
+        }
 
         TFrmAra *card = openCard(f, 10, QStringLiteral("Ahmet Yılmaz"), QStringLiteral("34ABC01"));
         QCoreApplication::processEvents();
         QCOMPARE(QFontInfo(card->GridYapilanIslemler->font()).family(), QStringLiteral("Tahoma"));
         checkMoneyColumn(QStringLiteral("card operations B.Fiyat"), card->GridYapilanIslemler, 3);
         checkMoneyColumn(QStringLiteral("card operations Tutar"), card->GridYapilanIslemler, 4);
+
+        shot(f.w, "card-operations");
 
         // The performed-operations window, opened by the pencil.
         bool seen = false;
@@ -263,6 +284,7 @@ private slots:
             QCOMPARE(QFontInfo(w->GridIslemSecili->font()).family(), QStringLiteral("Tahoma"));
             checkMoneyColumn(QStringLiteral("operations window B.Fiyat"), w->GridIslemSecili, 3);
             checkMoneyColumn(QStringLiteral("operations window Tutar"), w->GridIslemSecili, 4);
+            shot(w, "operations-window");
             w->reject();
         });
         QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
@@ -273,6 +295,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(card->GridHesapHareketleri->CellText(0, 3).isEmpty(), false);
         checkMoneyColumn(QStringLiteral("card account Tutar"), card->GridHesapHareketleri, 3);
+        shot(f.w, "card-account");
     }
 };
 
