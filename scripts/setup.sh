@@ -11,6 +11,7 @@ packages=(
   mariadb-server mariadb-client openssl python3 python3-pyftpdlib
   libcurl4-openssl-dev
   fonts-dejavu-core fonts-wine qt6-translations-l10n xvfb xauth
+  libqt6printsupport6 poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

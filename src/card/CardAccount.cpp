@@ -8,6 +8,7 @@
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
 #include "card/CardStatements.h"
+#include "card/CardPrint.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +44,15 @@ void TFrmAra::buildAccountPanel()
     LblHesapHareketleriBaslik->setAlignment(Qt::AlignCenter);
     LblHesapHareketleriBaslik->setFont(tahoma(21, true));
     LblHesapHareketleriBaslik->setFixedHeight(30);
-    l->addWidget(LblHesapHareketleriBaslik);
+    BtnHesapYazdir = named(new QPushButton(QStringLiteral("Yazdır"), PanelHesap), "BtnHesapYazdir");
+    BtnHesapYazdir->setAutoDefault(false);
+    {
+        auto *title = new QHBoxLayout;
+        title->setContentsMargins(4, 0, 4, 0);
+        title->addWidget(LblHesapHareketleriBaslik, 1);
+        title->addWidget(BtnHesapYazdir);
+        l->addLayout(title);
+    }
 
     // The entry strip in two rows, so the card keeps its design width.
     auto *strip = new QGridLayout;
@@ -97,6 +107,7 @@ void TFrmAra::wireAccount()
 {
     connect(BtnHesapHareketleri, &QToolButton::clicked, this, &TFrmAra::BtnHesapHareketleriClick);
     connect(BtnHesapHareketi, &QPushButton::clicked, this, &TFrmAra::BtnHesapHareketiClick);
+    connect(BtnHesapYazdir, &QPushButton::clicked, this, &TFrmAra::BtnHesapYazdirClick);
     connect(BtnOdemeKaydet, &QToolButton::clicked, this, &TFrmAra::BtnOdemeKaydetClick);
     hookKeyPress(O_OdenenTutar, [this](QWidget *s, QChar &k) { O_OdenenTutarKeyPress(s, k); });
     hookKeyDown(O_OdenenTutar, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { O_OdenenTutarKeyDown(s, k); });
@@ -343,4 +354,42 @@ void TFrmAra::HesapSilClick()
     CardStatements::deletePayment(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()), hesapId);
     u->ExecSQL();
     BtnHesapHareketiClick();
+}
+
+// ---------------------------------------------------------------- printing
+
+CardPrint::Heading TFrmAra::printHeading()
+{
+    CardPrint::Heading h;
+    TUniQuery *w = FrmData->UniBosta;
+    CardStatements::workshop(w, KULLANICIBILGI.FIRMAID);
+    w->Open();
+    if (w->RecordCount() > 0) {
+        h.firma = w->FieldAt(0, QStringLiteral("T_FIRMAADI")).AsString();
+        h.adres = w->FieldAt(0, QStringLiteral("T_ADRES")).AsString();
+        QStringList tel;
+        for (const char *f : {"T_TEL", "T_TELII"}) {
+            const QString t = w->FieldAt(0, QString::fromLatin1(f)).AsString().trimmed();
+            if (!t.isEmpty())
+                tel << t;
+        }
+        h.tel = tel.join(QStringLiteral(" - "));
+    }
+    if (h.firma.isEmpty())
+        h.firma = KULLANICIBILGI.FIRMAADI;
+    h.musteri = LblMusteriAd->text();
+    h.tarih = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return h;
+}
+
+void TFrmAra::BtnHesapYazdirClick()
+{
+    if (E_SeciliMusteriID->text().isEmpty())
+        return;
+    // The statement is printed from the sheet's own rows and totals, read
+    // fresh so the paper and the sheet show the same figures.
+    loadAccount(false);
+    const CardPrint::Heading h = printHeading();
+    auto doc = CardPrint::statement(h, FrmData->UniHesap);
+    CardPrint::show(this, doc.get(), CardPrint::fileName(QStringLiteral("Hesap Ekstresi"), h.musteri));
 }

@@ -142,6 +142,48 @@ void operations(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVar
     operationsLines(q, firmaId, VisitKey{musteriId, aracId, bakimId});
 }
 
+void historyLines(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT P.T_MUSTERIID,P.T_ARACID,P.T_BAKIMID,P.T_SIRAID
+,K.T_KARTADI,P.T_ADET,P.T_BIRIMFIYAT,nvl(P.T_TUTAR,0) T_TUTAR,P.T_ACIKLAMA,P.T_TUR
+,nvl(CASE WHEN P.T_GARANTISURETUR = 3 THEN DATE_FORMAT(ADDDATE(AB.T_TARIH, P.T_GARANTISURE),'%d.%m.%Y')
+WHEN P.T_GARANTISURETUR = 2 THEN DATE_FORMAT(ADDDATE(AB.T_TARIH, INTERVAL P.T_GARANTISURE MONTH),'%d.%m.%Y')
+WHEN P.T_GARANTISURETUR = 1 THEN DATE_FORMAT(ADDDATE(AB.T_TARIH, INTERVAL P.T_GARANTISURE YEAR),'%d.%m.%Y')
+END,'') GARANTIBITIS
+FROM AT_MUSTERI_ARAC AR
+JOIN AT_MUSTERI_ARAC_BAKIM AB ON AB.T_FIRMAID = AR.T_FIRMAID
+AND AB.T_MUSTERIID = AR.T_MUSTERIID
+AND AB.T_ARACID = AR.T_ARACID
+AND AB.T_AKTIF = 1
+JOIN AT_MUSTERI_ARAC_BAKIM_P P ON P.T_FIRMAID = AB.T_FIRMAID
+AND P.T_MUSTERIID = AB.T_MUSTERIID
+AND P.T_ARACID = AB.T_ARACID
+AND P.T_BAKIMID = AB.T_BAKIMID
+AND P.T_AKTIF = 1
+LEFT JOIN AT_KART K ON K.T_FIRMAID = P.T_FIRMAID AND K.T_KARTID = P.T_ISLEMID
+WHERE AR.T_FIRMAID = :FIRMAID
+AND AR.T_AKTIF IN (0,1))SQL"));
+    if (!saseNo.isEmpty()) {
+        q->Add(QStringLiteral(R"SQL(AND AR.T_SASENO = :SASENO)SQL"));
+        q->ParamByName(QStringLiteral("SASENO"), saseNo);
+    } else {
+        q->Add(QStringLiteral(R"SQL(AND AR.T_ARACID = :ARACID)SQL"));
+        q->ParamByName(QStringLiteral("ARACID"), aracId);
+    }
+    q->Add(QStringLiteral(R"SQL(ORDER BY P.T_ARACID, P.T_BAKIMID, P.T_TUR DESC, K.T_KARTADI, P.T_SIRAID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+}
+
+void workshop(TUniQuery *q, int firmaId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(SELECT F.T_FIRMAADI,F.T_ADRES,F.T_TEL,F.T_TELII
+FROM AT_FIRMA F
+WHERE F.T_FIRMAID = :FIRMAID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+}
+
 void account(TUniQuery *q, int firmaId, const QVariant &musteriId)
 {
     q->Clear();

@@ -37,6 +37,14 @@ void deleteVisit(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVa
 // Performed operations of a visit with their total (UniParca).
 void operations(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId);
 
+// Valid lines of every valid visit of the physical vehicle (the visits
+// list's rule: by chassis number when there is one, otherwise of the
+// vehicle record), each with its visit's keys and its warranty end date
+// (GARANTIBITIS, dd.MM.yyyy or empty); for the printed service history.
+void historyLines(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId);
+// The workshop's name, address and phones for printed documents.
+void workshop(TUniQuery *q, int firmaId);
+
 // Account statement with the three totals (UniHesap).
 void account(TUniQuery *q, int firmaId, const QVariant &musteriId);
 // Next payment number of the workshop and the code of a payment type (UniBosta).

@@ -9,6 +9,7 @@
 #include "card/CardCommon.h"
 #include "ui/RowSelection.h"
 #include "card/CardStatements.h"
+#include "card/CardPrint.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
 #include "ui/DataGrid.h"
@@ -62,7 +63,11 @@ void TFrmAra::buildVehiclePanel()
         E_SeciliMusteriID = hiddenEdit(sPanel1, "E_SeciliMusteriID");
         E_SeciliAracIDBakim = hiddenEdit(sPanel1, "E_SeciliAracIDBakim");
         E_BakimID = hiddenEdit(sPanel1, "E_BakimID");
+        BtnBakimYazdir = named(new QPushButton(QStringLiteral("Yazdır"), sPanel1), "BtnBakimYazdir");
+        BtnBakimYazdir->setAutoDefault(false);
+        BtnBakimYazdir->setToolTip(QStringLiteral("Aracın servis geçmişini yazdır"));
         h->addWidget(LblAracVarModel, 1);
+        h->addWidget(BtnBakimYazdir);
         h->addWidget(BtnBakimYeni);
         h->addWidget(BtnBakimKaydet);
     }
@@ -177,6 +182,7 @@ void TFrmAra::wireVisits()
     });
     connect(BtnBakimSil, &QAction::triggered, this, &TFrmAra::BtnBakimSilClick);
     connect(BtnBakimYeni, &QToolButton::clicked, this, &TFrmAra::BtnBakimYeniClick);
+    connect(BtnBakimYazdir, &QPushButton::clicked, this, &TFrmAra::BtnBakimYazdirClick);
     connect(BtnBakimKaydet, &QToolButton::clicked, this, &TFrmAra::BtnBakimKaydetClick);
     connect(BtnKmEkle, &QToolButton::clicked, this, &TFrmAra::BtnKmEkleClick);
     connect(BtnBakimeKendisiGetirdi, &QToolButton::clicked, this, &TFrmAra::BtnBakimeKendisiGetirdiClick);
@@ -502,4 +508,26 @@ void TFrmAra::BtnBakimSilClick()
     u->ExecSQL();
     ShowWarning(QStringLiteral("\"") + tarih + QStringLiteral("\" Tarihli Bakım Silindi."), 0);
     BtnBakımGetirClick();
+}
+
+// ---------------------------------------------------------------- printing
+
+void TFrmAra::BtnBakimYazdirClick()
+{
+    TUniQuery *arac = FrmData->UniArac;
+    if (arac->RecordCount() == 0 || FrmData->UniBakim->RecordCount() == 0)
+        return;
+    // The visits as the list holds them; their lines in one statement by
+    // the same chassis rule.
+    const QString saseNo = arac->FieldByName(QStringLiteral("T_SASENO")).AsString();
+    const QString plaka = arac->FieldByName(QStringLiteral("T_PLAKA")).AsString();
+    const CardPrint::Heading h = printHeading();
+    TUniQuery *lines = FrmData->UniBosta;
+    CardStatements::historyLines(lines, KULLANICIBILGI.FIRMAID, saseNo, arac->FieldByName(QStringLiteral("T_ARACID")).Value());
+    lines->Open();
+    QString title = LblAracVarModel->text();
+    if (title.isEmpty() || title == QLatin1String("Bakım Bilgileri"))
+        title = plaka;
+    auto doc = CardPrint::history(h, title, FrmData->UniBakim, lines, idParam(E_SeciliMusteriID->text()));
+    CardPrint::show(this, doc.get(), CardPrint::fileName(QStringLiteral("Servis Geçmişi"), plaka));
 }

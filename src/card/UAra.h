@@ -9,6 +9,7 @@
 // are in CardStatements, the keyboard-follows-selection of the grids in
 // ui/RowSelection.
 
+#include "card/CardPrint.h"
 #include "ui/HostedScreen.h"
 #include "ui/SizeGuard.h"
 
@@ -54,6 +55,8 @@ public:
     QFrame *sPanel3;
     QToolButton *BtnHesapHareketleri;
     QPushButton *BtnHesapHareketi;
+    // Printed account statement and service history of the selected vehicle.
+    QPushButton *BtnHesapYazdir = nullptr, *BtnBakimYazdir = nullptr;
     QLabel *Hesap_Borc, *Hesap_Odenen, *Hesap_Kalan;
 
     // ---- right area: vehicle panel
@@ -150,6 +153,8 @@ public slots:
 
     // operations
     void BtnYapilanIslemlerClick();
+    void BtnHesapYazdirClick();
+    void BtnBakimYazdirClick();
     void BtnIslemEkleClick();
 
     // account
@@ -197,6 +202,8 @@ private:
     void layoutVisitsGrid();
     void layoutOperationsGrid();
     void layoutAccountGrid();
+    // Workshop, customer and date at the top of a printed document.
+    CardPrint::Heading printHeading();
     // The account statement and totals; resetEntry also resets the payment
     // entry strip (a resize keeps what the user typed there).
     void loadAccount(bool resetEntry);

@@ -93,6 +93,46 @@ WHERE F.T_FIRMAID = :FIRMAID)"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
 }
 
+void operationsWarranty(TUniQuery *q, int firmaId, const VisitKey &v, int islemId)
+{
+    // An empty or missing chassis number links nothing: then only the
+    // vehicle's own record counts.
+    q->Clear();
+    q->Add(QStringLiteral(R"(SELECT DATE_FORMAT(Z.T_TARIH,'%d.%m.%Y') TAKILDI
+,DATE_FORMAT(Z.BITIS,'%d.%m.%Y') BITIS
+FROM ( SELECT AB.T_TARIH
+,CASE WHEN P.T_GARANTISURETUR = 3 THEN ADDDATE(AB.T_TARIH, P.T_GARANTISURE)
+WHEN P.T_GARANTISURETUR = 2 THEN ADDDATE(AB.T_TARIH, INTERVAL P.T_GARANTISURE MONTH)
+WHEN P.T_GARANTISURETUR = 1 THEN ADDDATE(AB.T_TARIH, INTERVAL P.T_GARANTISURE YEAR)
+END BITIS
+FROM AT_MUSTERI_ARAC A
+JOIN AT_MUSTERI_ARAC_BAKIM AB ON AB.T_FIRMAID = A.T_FIRMAID
+AND AB.T_MUSTERIID = A.T_MUSTERIID
+AND AB.T_ARACID = A.T_ARACID
+AND AB.T_AKTIF = 1
+JOIN AT_MUSTERI_ARAC_BAKIM_P P ON P.T_FIRMAID = AB.T_FIRMAID
+AND P.T_MUSTERIID = AB.T_MUSTERIID
+AND P.T_ARACID = AB.T_ARACID
+AND P.T_BAKIMID = AB.T_BAKIMID
+AND P.T_AKTIF = 1
+AND P.T_TUR = 1
+AND P.T_ISLEMID = :ISLEMID
+WHERE A.T_FIRMAID = :FIRMAID
+AND A.T_AKTIF IN (0,1)
+AND (A.T_ARACID = :ARACID
+OR A.T_SASENO = (SELECT C.T_SASENO FROM AT_MUSTERI_ARAC C
+WHERE C.T_FIRMAID = :FIRMAID AND C.T_ARACID = :ARACID AND C.T_SASENO <> ''))
+AND NOT (AB.T_MUSTERIID = :MUSTERIID AND AB.T_ARACID = :ARACID AND AB.T_BAKIMID = :BAKIMID)
+) Z
+WHERE Z.BITIS >= CURDATE()
+ORDER BY Z.BITIS DESC, Z.T_TARIH DESC
+LIMIT 1)"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
+    q->ParamByName(QStringLiteral("ARACID"), v.arac);
+    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
+    q->ParamByName(QStringLiteral("ISLEMID"), islemId);
+}
 
 // The values of a line as the insert and the update bind them (parameter
 // names as in both statements).

@@ -27,6 +27,13 @@ void operationsLines(TUniQuery *q, int firmaId, const VisitKey &v);
 // the entry is already on a valid line of it (ISLEM_SAY).
 void operationsLineNumber(TUniQuery *q, int firmaId, const VisitKey &v, int islemId);
 
+// The newest warranty still running (end date today or later) of a valid,
+// workshop-supplied line of the catalogue entry on this vehicle: its own
+// record and every record sharing its chassis number (earlier owners too),
+// valid visits only, the given visit left out. One row (TAKILDI, BITIS as
+// dd.MM.yyyy) or none.
+void operationsWarranty(TUniQuery *q, int firmaId, const VisitKey &v, int islemId);
+
 // A line to write. Amounts are exact decimal texts ("1234.50").
 struct VisitLine {
     int islemId = 0;

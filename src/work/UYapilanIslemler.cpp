@@ -592,9 +592,14 @@ void TFrmYapilanIslemler::BtnEkleClick()
         E_Tutar->setFocus(Qt::OtherFocusReason);
         return;
     }
-    line.birimFiyat = Money::sqlText(birim);
-    line.tutar = Money::sqlText(*toplam);
-    line.aciklama = E_Aciklama->text();
+    // A workshop-supplied entry still under warranty on this vehicle is
+    // offered free of charge. The free line carries no warranty of its own:
+    // the earlier line's warranty keeps covering the part.
+    const bool warrantyFree = duzenleniyor == 0 && !musteriGetirdi && askWarranty(&line);
+    line.birimFiyat = Money::sqlText(warrantyFree ? 0 : birim);
+    line.tutar = Money::sqlText(warrantyFree ? 0 : *toplam);
+    if (!warrantyFree)
+        line.aciklama = E_Aciklama->text();
 
     const int firma = KULLANICIBILGI.FIRMAID;
     const VisitKey v = visit();
@@ -641,6 +646,33 @@ void TFrmYapilanIslemler::BtnEkleClick()
         return;
     Uyar(LblIslemAdi->text() + QStringLiteral(" Kaydedildi."), 0);
     BtnY_IslemEklenenGetirClick();
+}
+
+bool TFrmYapilanIslemler::askWarranty(VisitLine *line)
+{
+    TUniQuery *g = FrmData->UniGonder;
+    operationsWarranty(g, KULLANICIBILGI.FIRMAID, visit(), toInt(E_IslemID->text()));
+    g->Open();
+    if (g->RecordCount() == 0)
+        return false;
+    const QString takildi = g->FieldByName(QStringLiteral("TAKILDI")).AsString();
+    const QString bitis = g->FieldByName(QStringLiteral("BITIS")).AsString();
+    const QString hint = LblIslemAdi->text() + QStringLiteral(" ") + takildi
+                         + QStringLiteral(" tarihinde takıldı, garantisi ") + bitis
+                         + QStringLiteral(" tarihine kadar sürüyor.");
+    Uyar(hint, 1);
+    if (Dialogs::Question(QStringLiteral("Garanti"),
+                          hint + QStringLiteral(" Garanti kapsamında ücretsiz eklensin mi?"))
+        != Dialogs::Answer::Yes)
+        return false;
+    line->garanti = 0;
+    line->garantiSure = 0;
+    line->garantiSureTur = 0;
+    const QString typed = E_Aciklama->text().trimmed();
+    line->aciklama = (QStringLiteral("Garanti kapsamında ücretsiz (") + takildi + QStringLiteral(" tarihli bakımda takılan)")
+                      + (typed.isEmpty() ? QString() : QStringLiteral(" - ") + typed))
+                         .left(500);
+    return true;
 }
 
 // ---------------------------------------------------------------- popup

@@ -22,6 +22,7 @@ class QToolButton;
 class TDBGrid;
 class TPanelBaslik;
 struct VisitKey;
+struct VisitLine;
 
 class TFrmYapilanIslemler : public TModalDialog {
     Q_OBJECT
@@ -122,6 +123,10 @@ private:
     // line being edited; false when the list has no row.
     bool loadSelectedLine();
     void changeQuantity(int delta);
+    // Add mode: when the picked entry is still under warranty on this
+    // vehicle, says so and asks; Yes makes the line a free warranty line
+    // (description and warranty fields set) and returns true.
+    bool askWarranty(VisitLine *line);
 
     // The entry picked in the left list (add mode): the line is written for
     // it, with its warranty, its duplicate test and its price.

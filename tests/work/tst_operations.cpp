@@ -394,6 +394,88 @@ private slots:
         QVERIFY(boxes(Dialogs::Kind::Error).isEmpty());
     }
 
+    // The warranty hint on the add path. Each row seeds one earlier line of
+    // Hidrolik (entry 4, priced each time) and adds Hidrolik at 45,00 to
+    // visit 2 of vehicle 101, answering the question (if any) with Yes or No.
+    void warrantyHint_data()
+    {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("hint");     // empty: no hint and no question
+        QTest::addColumn<QString>("stored");
+        const QString line = QStringLiteral("INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_AKTIF) VALUES ");
+        const QString free = QStringLiteral("4|1|1|0.00|0.00|Garanti kapsamında ücretsiz (%1 tarihli bakımda takılan) - sağ|0|0|0|1");
+        const QString charged = QStringLiteral("4|1|1|45.00|45.00|sağ|0|0|0|1");
+        const QString sameOwner = QStringLiteral("Hidrolik 01.11.2025 tarihinde takıldı, garantisi 01.11.2035 tarihine kadar sürüyor.");
+        // Same owner, an earlier visit: ten years of warranty.
+        QTest::newRow("same owner, Yes") << line + "(1,10,101,1,1,4,1,1,300.00,300.00,'',1,10,1,1)" << true << sameOwner
+                                         << free.arg(QStringLiteral("01.11.2025"));
+        QTest::newRow("same owner, No") << line + "(1,10,101,1,1,4,1,1,300.00,300.00,'',1,10,1,1)" << false << sameOwner << charged;
+        // The previous owner's passive record with the same chassis number;
+        // a month-based warranty.
+        QTest::newRow("previous owner") << line + "(1,20,90,1,2,4,1,1,300.00,300.00,'',1,240,2,1)" << true
+                                        << QStringLiteral("Hidrolik 20.05.2025 tarihinde takıldı, garantisi 20.05.2045 tarihine kadar sürüyor.")
+                                        << free.arg(QStringLiteral("20.05.2025"));
+        // Thirty days from 01.11.2025 ended long ago.
+        QTest::newRow("expired") << line + "(1,10,101,1,1,4,1,1,300.00,300.00,'',1,30,3,1)" << true << QString() << charged;
+        // Another vehicle of the same customer, another chassis number.
+        QTest::newRow("another vehicle")
+            << QStringLiteral("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_SASENO,T_AKTIF) VALUES (1,10,102,'34XYZ02','SASE2',1);\n"
+                              "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH) VALUES (1,10,102,1,1,'2025-11-01');\n")
+                   + line + "(1,10,102,1,1,4,1,1,300.00,300.00,'',1,10,1,1)"
+            << true << QString() << charged;
+        // Another workshop with the same numbers and chassis number.
+        QTest::newRow("another workshop")
+            << QStringLiteral("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_SASENO,T_AKTIF) VALUES (2,10,101,'34ABC01','SASE1',1);\n"
+                              "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH) VALUES (2,10,101,1,1,'2025-11-01');\n")
+                   + line + "(2,10,101,1,1,4,1,1,300.00,300.00,'',1,10,1,1)"
+            << true << QString() << charged;
+        QTest::newRow("deleted line") << line + "(1,10,101,1,1,4,1,1,300.00,300.00,'',1,10,1,0)" << true << QString() << charged;
+        QTest::newRow("deleted visit")
+            << QStringLiteral("UPDATE AT_MUSTERI_ARAC_BAKIM SET T_AKTIF=0 WHERE T_FIRMAID=1 AND T_ARACID=101 AND T_BAKIMID=1;\n") + line
+                   + "(1,10,101,1,1,4,1,1,300.00,300.00,'',1,10,1,1)"
+            << true << QString() << charged;
+        QTest::newRow("brought by the customer") << line + "(1,10,101,1,1,4,1,0,0,0,'',1,10,1,1)" << true << QString() << charged;
+    }
+    void warrantyHint()
+    {
+        QFETCH(QString, seed);
+        QFETCH(bool, yes);
+        QFETCH(QString, hint);
+        QFETCH(QString, stored);
+        fixture();
+        TestDb::exec(seed);
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        QStringList warnings;
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            // The warning line is read while the question is up.
+            Dialogs::setAnswerer([&, w](const Dialogs::Shown &s) {
+                if (s.kind != Dialogs::Kind::Question)
+                    return Answer::Ok;
+                warnings << w->LblUyariIslemler->text();
+                return yes ? Answer::Yes : Answer::No;
+            });
+            pick(w, Hidrolik);
+            w->E_Tutar->setText(QStringLiteral("45,00"));
+            w->E_Aciklama->setText(QStringLiteral("sağ"));
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Hidrolik Kaydedildi."));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        const auto q = boxes(Dialogs::Kind::Question);
+        if (hint.isEmpty()) {
+            QVERIFY(q.isEmpty());
+        } else {
+            QCOMPARE(q.size(), 1);
+            QCOMPARE(q.first().caption, QStringLiteral("Garanti"));
+            QCOMPARE(q.first().text, hint + QStringLiteral(" Garanti kapsamında ücretsiz eklensin mi?"));
+            QCOMPARE(warnings, QStringList{hint});
+        }
+        QCOMPARE(line(6), stored);
+        QVERIFY(boxes(Dialogs::Kind::Error).isEmpty());
+    }
+
     void duplicateQuestion()
     {
         fixture();
