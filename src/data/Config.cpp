@@ -22,6 +22,41 @@ QString configFilePath()
     return {};
 }
 
+QList<DbEndpoint> DbSettings::endpoints() const
+{
+    QList<DbEndpoint> out;
+    for (QString entry : host.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        entry = entry.trimmed();
+        if (entry.isEmpty())
+            continue;
+        DbEndpoint e{entry, port};
+        QString portText;
+        if (entry.startsWith(QLatin1Char('['))) {          // [IPv6]:port
+            const int close = entry.indexOf(QLatin1Char(']'));
+            if (close > 0) {
+                e.host = entry.mid(1, close - 1);
+                if (entry.mid(close + 1).startsWith(QLatin1Char(':')))
+                    portText = entry.mid(close + 2);
+            }
+        } else if (entry.count(QLatin1Char(':')) == 1) {   // host:port
+            const int colon = entry.indexOf(QLatin1Char(':'));
+            e.host = entry.left(colon);
+            portText = entry.mid(colon + 1);
+        }
+        if (!portText.isEmpty()) {
+            bool ok = false;
+            const int p = portText.toInt(&ok);
+            if (ok && p > 0 && p < 65536)
+                e.port = p;
+        }
+        if (!e.host.isEmpty() && !out.contains(e))
+            out.append(e);
+    }
+    if (out.isEmpty())
+        out.append(DbEndpoint{QStringLiteral("localhost"), port});
+    return out;
+}
+
 namespace {
 // "1/true/yes/on" and "0/false/no/off"; anything else (empty too) is unset.
 int flag(const QString &text)

@@ -156,6 +156,7 @@ int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    TUniQuery::setTextCheck(checkProgramText);
 
     QCommandLineParser args;
     args.addOption({QStringLiteral("action"), QStringLiteral("Kind of save."), QStringLiteral("name")});
