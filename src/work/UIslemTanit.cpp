@@ -475,7 +475,7 @@ void TFrmIslemTanit::BtnIslemKaydetClick()
         TUniQuery *upd = FrmData->UniGonder;
         upd->Close();
         catalogueUpdate(upd, firma, idParam(E_IslemID->text()), tutar, aciklama, garantivarmi, sure, garantituru);
-        upd->ExecSQL();
+        execSafeToRepeat(upd);
         ShowWarning(adi + QStringLiteral(" Güncellendi."), 0);
     }
     E_IslemAdi->setEnabled(true);
@@ -510,7 +510,7 @@ void TFrmIslemTanit::markSelected(CatalogueMark mark, const QString &text)
     TUniQuery *upd = FrmData->UniGonder;
     upd->Close();
     catalogueMark(upd, KULLANICIBILGI.FIRMAID, kartId, mark);
-    upd->ExecSQL();
+    execSafeToRepeat(upd);
     ShowWarning(QLatin1Char('"') + adi + QLatin1Char('"') + text, 0);
     BtnIslemGetirClick();
 }
@@ -554,7 +554,7 @@ void TFrmIslemTanit::P_SilClick()
     TUniQuery *upd = FrmData->UniGonder;
     upd->Close();
     catalogueDelete(upd, KULLANICIBILGI.FIRMAID, kartId);
-    upd->ExecSQL();
+    execSafeToRepeat(upd);
     ShowWarning(E_IslemAdi->text() + QStringLiteral("İşlem Silindi."), 0);
     BtnIslemGetirClick();
 }
