@@ -202,6 +202,10 @@ private slots:
             qputenv("ZERKON_TEST_SOCKET", m_cluster.socket(0).toLocal8Bit());
         }
         TestDb::init();
+        // Reads of the test wait until node 1 has applied what the cluster
+        // committed through the other nodes.
+        if (m_cluster.active())
+            TestDb::exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1"));
         m_saver = qEnvironmentVariable("ZT_SAVER");
         QVERIFY2(QFileInfo(m_saver).isExecutable(), "ZT_SAVER names no program: run the tests through ctest");
     }
