@@ -296,10 +296,24 @@ Samples readSamples()
     return s;
 }
 
+// The offscreen platform warns "This plugin does not support
+// propagateSizeHints()" each time a window's size limits change, thousands
+// of times a run; the benchmark prints only its own lines, so that warning
+// is dropped and every other message goes where it went.
+QtMessageHandler g_previousHandler = nullptr;
+void benchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints()")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    g_previousHandler = qInstallMessageHandler(benchMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     const Options opt = parseOptions(app.arguments());
