@@ -19,6 +19,10 @@ QString configFilePath()
                              .filePath(QStringLiteral("zerkon/zerkon.ini"));
     if (QFileInfo::exists(user))
         return user;
+    // The settings an installed package brings for every user.
+    const QString system = QStringLiteral("/etc/zerkon/zerkon.ini");
+    if (QFileInfo::exists(system))
+        return system;
     return {};
 }
 

@@ -55,7 +55,8 @@ struct AppConfig {
 };
 
 // Path of the settings file: ZERKON_CONFIG, else "zerkon.ini" beside the
-// executable, else the per-user config folder.
+// executable, else the per-user config folder, else /etc/zerkon/zerkon.ini
+// (the installed package's).
 QString configFilePath();
 
 // Reads the settings file (if any) and applies the environment overrides.
