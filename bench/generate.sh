@@ -263,8 +263,26 @@ FROM seq_1_to_${W} f JOIN seq_1_to_30 r;
 SQL
 done_
 
+step "announcements ($(( 400 + W * 2 ))) and read marks ($(( W * 100 )))"
+quiet <<SQL
+$pre
+INSERT INTO AT_DUYURU (T_DUYURU_ID, T_KONU, T_METIN, T_GECERLILIKTAR, T_AKTIF, T_FIRMAID)
+SELECT d.seq, CONCAT('Duyuru ', d.seq, ': programda yenilikler'),
+       CONCAT('Duyuru ', d.seq, CHAR(13), CHAR(10), REPEAT('Bakım ve hesap ekranları güncellendi. ', 1 + d.seq % 8)),
+       IF(d.seq % 7 = 0, DATE '2024-01-01' + INTERVAL d.seq DAY, IF(d.seq % 3 = 0, NULL, DATE '2035-01-01')),
+       IF(d.seq % 50 = 0, 0, 1), 0
+FROM seq_1_to_400 d;
+INSERT INTO AT_DUYURU (T_DUYURU_ID, T_KONU, T_METIN, T_GECERLILIKTAR, T_AKTIF, T_FIRMAID)
+SELECT 400 + (f.seq - 1) * 2 + k.seq, CONCAT('Firmanıza özel duyuru ', k.seq), 'Hesabınızla ilgili bilgi.',
+       NULL, 1, f.seq
+FROM seq_1_to_${W} f JOIN seq_1_to_2 k;
+INSERT INTO AT_DUYURU_FIRMA (T_DUYURU_ID, T_FIRMAID)
+SELECT d.seq, f.seq FROM seq_1_to_${W} f JOIN seq_1_to_400 d WHERE (d.seq + f.seq) % 4 = 0;
+SQL
+done_
+
 step "statistics"
-sql "ANALYZE TABLE AT_FIRMA, AT_KART, AT_MUSTERI, AT_MUSTERI_ARAC, AT_MUSTERI_ARAC_BAKIM, AT_MUSTERI_ARAC_BAKIM_P, AT_MUSTERI_HESAP, AT_SON_BAKILAN" >/dev/null
+sql "ANALYZE TABLE AT_FIRMA, AT_KART, AT_MUSTERI, AT_MUSTERI_ARAC, AT_MUSTERI_ARAC_BAKIM, AT_MUSTERI_ARAC_BAKIM_P, AT_MUSTERI_HESAP, AT_SON_BAKILAN, AT_DUYURU, AT_DUYURU_FIRMA" >/dev/null
 done_
 
 printf 'done in %d s: database %s, sign in as bench1@zerkon.test .. bench%s@zerkon.test, password "bench"\n' \

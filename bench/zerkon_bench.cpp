@@ -29,9 +29,14 @@
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
 #include "work/UYapilanIslemler.h"
+#include "records/UAracDevir.h"
+#include "records/UMusteri.h"
+#include "ui/PhoneEdit.h"
+#include "notices/UDuyuru.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +63,7 @@ struct Options {
     int repeat = 200;
     unsigned seed = 20220708;
     int relayDelayMs = -1;   // < 0: straight to the server
+    QStringList only;        // empty: every action
 };
 
 [[noreturn]] void fail(const QString &why)
@@ -88,8 +94,10 @@ Options parseOptions(const QStringList &args)
             o.seed = unsigned(value());
         else if (a == QLatin1String("--relay"))
             o.relayDelayMs = value();
+        else if (a == QLatin1String("--only") && i + 1 < args.size())
+            o.only = args.at(++i).split(QLatin1Char(','));
         else
-            fail(QStringLiteral("unknown argument %1 (options: --workshop N --repeat N --seed N --relay MS)").arg(a));
+            fail(QStringLiteral("unknown argument %1 (options: --workshop N --repeat N --seed N --relay MS --only A,B)").arg(a));
     }
     return o;
 }
@@ -381,6 +389,31 @@ int main(int argc, char **argv)
         fail(QStringLiteral("no card with an editable visit found"));
     };
 
+    // The customer screen hosted, and a customer of the list selected.
+    // Phones, plates and chassis numbers of their own in every run: the
+    // saves of earlier runs stay in the database.
+    qint64 serial = 0;
+    const qint64 runMs = QDateTime::currentMSecsSinceEpoch();
+    auto uniquePhone = [&] {
+        return QStringLiteral("5%1").arg((runMs / 100) % 1000000 * 1000 + (++serial % 1000), 9, 10, QLatin1Char('0'));
+    };
+    auto uniqueMark = [&](const char *prefix) {
+        return QLatin1String(prefix) + QString::number((runMs % 100000000000LL) * 1000 + (++serial % 1000), 36).toUpper();
+    };
+    auto openCustomers = [&] {
+        if (!FrmMusteri)
+            w->ShowChildScreen(QStringLiteral("FrmMusteri"));
+    };
+    auto pickCustomer = [&] {
+        openCustomers();
+        if (!FrmMusteri->E_MusteriAra->text().isEmpty() || FrmData->UniMusteri->RecordCount() == 0) {
+            FrmMusteri->E_MusteriAra->clear();
+            FrmMusteri->BtnMusteriGetirClick();
+        }
+        const int rows = FrmData->UniMusteri->RecordCount();
+        FrmMusteri->GridMusterilerCellClick(std::uniform_int_distribution<int>(0, rows - 1)(rnd));
+    };
+
     struct Action {
         const char *name;
         std::function<void(Result &, bool)> run;
@@ -502,6 +535,94 @@ int main(int argc, char **argv)
                                      fail(QStringLiteral("edit_line did not succeed: %1").arg(win->LblUyariIslemler->text()));
                              });
          }},
+        {"customer_list", [&](Result &r, bool keep) {
+             measure(r, keep, [&] { openCustomers(); FrmMusteri->E_MusteriAra->clear(); },
+                     "customer_list", [&] { FrmMusteri->BtnMusteriGetirClick(); });
+             if (FrmData->UniMusteri->RecordCount() < 100)
+                 fail(QStringLiteral("the customer list holds %1 rows").arg(FrmData->UniMusteri->RecordCount()));
+         }},
+        {"customer_search", [&](Result &r, bool keep) {
+             measure(r, keep, [&] { openCustomers(); FrmMusteri->E_MusteriAra->setText(pick(s.nameParts)); },
+                     "customer_search", [&] { FrmMusteri->BtnMusteriAraClick(); });
+         }},
+        {"save_customer", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         openCustomers();
+                         FrmMusteri->BtnMusteriYeniClick();
+                         FrmMusteri->E_MusteriAdi->setText(QStringLiteral("Ölçüm Müşteri"));
+                         FrmMusteri->E_MusteriTel->setText(uniquePhone());
+                     },
+                     "save_customer", [&] { FrmMusteri->BtnMusteriKaydetClick(); });
+             expectWarning("save_customer", QStringLiteral(" Kaydedildi."));
+         }},
+        {"save_vehicle", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         pickCustomer();
+                         FrmMusteri->E_AracPlaka->setText(uniqueMark("Z"));
+                         FrmMusteri->E_AracYil->setText(QStringLiteral("2020"));
+                         FrmMusteri->ComboAracMarka->setEditText(QStringLiteral("Fiat"));
+                         FrmMusteri->E_AracSaseNo->setText(uniqueMark("ZB"));
+                     },
+                     "save_vehicle", [&] { FrmMusteri->BtnAracKaydetClick(); });
+             expectWarning("save_vehicle", QStringLiteral(" Plakalı Araç Kaydedildi."));
+         }},
+        {"transfer", [&](Result &r, bool keep) {
+             TFrmAracDevir *d = nullptr;
+             measure(r, keep,
+                     [&] {
+                         // A vehicle of its own with a chassis number, then the
+                         // window as the menu entry fills it (without its modal loop).
+                         pickCustomer();
+                         FrmMusteri->E_AracPlaka->setText(uniqueMark("T"));
+                         FrmMusteri->E_AracYil->setText(QStringLiteral("2018"));
+                         FrmMusteri->E_AracSaseNo->setText(uniqueMark("ZT"));
+                         FrmMusteri->BtnAracKaydetClick();
+                         TUniQuery *a = FrmData->UniArac;
+                         a->SetRecNo(0);
+                         TFrmAracDevir::Source src;
+                         src.musteriId = FrmMusteri->E_MusteriID->text().toInt();
+                         src.musteriAdi = FrmMusteri->LblMusteriAdi->text();
+                         src.aracId = a->FieldByName(QStringLiteral("T_ARACID")).AsString();
+                         src.plaka = a->FieldByName(QStringLiteral("T_PLAKA")).AsString();
+                         src.yil = a->FieldByName(QStringLiteral("T_YIL")).AsString();
+                         src.saseNo = a->FieldByName(QStringLiteral("T_SASENO")).AsString();
+                         d = new TFrmAracDevir(FrmMusteri);
+                         d->ReceiveVehicle(src);
+                         d->show();
+                     },
+                     "transfer", [&] { d->BtnAracDevirETClick(); });
+             delete d;
+             expectWarning("transfer", QStringLiteral("Araç Devir İşlemi Başarılı..."));
+         }},
+        {"announcements", [&](Result &r, bool keep) {
+             measure(r, keep, [&] { w->CloseChildScreen(); },
+                     "announcements", [&] { w->ShowChildScreen(QStringLiteral("FrmDuyuru")); });
+             if (!FrmDuyuru || FrmData->UniDuyuru->RecordCount() == 0)
+                 fail(QStringLiteral("the workshop has no announcements: generate the data first (bench/generate.sh)"));
+         }},
+        {"mark_read", [&](Result &r, bool keep) {
+             int row = -1;
+             measure(r, keep,
+                     [&] {
+                         if (!FrmDuyuru)
+                             w->ShowChildScreen(QStringLiteral("FrmDuyuru"));
+                         // An unread announcement drawn at random.
+                         std::vector<int> unread;
+                         TUniQuery *q = FrmData->UniDuyuru;
+                         for (int i = 0; i < q->RecordCount(); ++i)
+                             if (q->FieldAt(i, QStringLiteral("OKUDUMU")).AsInteger() == 0)
+                                 unread.push_back(i);
+                         if (unread.empty())
+                             fail(QStringLiteral("workshop %1 has read every announcement: use another --workshop or "
+                                                 "generate the data again (--replace)").arg(KULLANICIBILGI.FIRMAID));
+                         row = pick(unread);
+                     },
+                     "mark_read", [&] { FrmDuyuru->GridDuyuruCellClick(row, 2); });
+             if (FrmData->UniDuyuru->FieldAt(row, QStringLiteral("OKUDUMU")).AsInteger() != 1)
+                 fail(QStringLiteral("mark_read did not mark the announcement read"));
+         }},
         // Last, so that the card openings above have added to the history it
         // reads, as a day's work does.
         {"recent_list", [&](Result &r, bool keep) {
@@ -515,6 +636,8 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "workshop %d, %d repetitions per action after %d warm-up runs\n",
                  opt.workshop, opt.repeat, warmup);
     for (const Action &a : actions) {
+        if (!opt.only.isEmpty() && !opt.only.contains(QLatin1String(a.name)))
+            continue;
         Result r;
         for (int i = 0; i < warmup + opt.repeat; ++i)
             a.run(r, i >= warmup);

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libmariadb-dev
-  mariadb-server mariadb-client openssl python3
+  mariadb-server mariadb-client openssl python3 python3-pyftpdlib
   galera-4 rsync desktop-file-utils
   libcurl4-openssl-dev
   fonts-dejavu-core xvfb xauth

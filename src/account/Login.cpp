@@ -4,6 +4,7 @@
 #include "data/Gerekli.h"
 #include "app/UAnaForm.h"
 #include "account/LoginStatements.h"
+#include "ui/EnabledStateGuard.h"
 #include "data/Config.h"
 #include "data/IniFile.h"
 #include "data/System.h"
@@ -57,32 +58,7 @@ QString connectFailureLine(ConnectFailure why)
     }
 }
 
-// Gives the controls the enabled state they had when it was made, unless
-// dismissed: on every way out of a handler that did not finish, exceptions
-// included.
-class EnabledStateGuard {
-public:
-    explicit EnabledStateGuard(std::initializer_list<QWidget *> controls)
-    {
-        for (QWidget *w : controls)
-            m_states.append({QPointer<QWidget>(w), w->isEnabled()});
-    }
-    ~EnabledStateGuard()
-    {
-        if (!m_armed)
-            return;
-        for (const auto &[w, enabled] : m_states)
-            if (w)
-                w->setEnabled(enabled);
-    }
-    void dismiss() { m_armed = false; }
-    EnabledStateGuard(const EnabledStateGuard &) = delete;
-    EnabledStateGuard &operator=(const EnabledStateGuard &) = delete;
-
-private:
-    QList<std::pair<QPointer<QWidget>, bool>> m_states;
-    bool m_armed = true;
-};
+using Ui::EnabledStateGuard;
 
 // Next login record number (over all workshops).
 TUniQuery *loginRecordIdQuery()
@@ -270,7 +246,7 @@ void TFrmAnaForm::BtnLoginGirisClick()
     LoginStatements::unreadAnnouncements(q, KULLANICIBILGI.FIRMAID);
     q->Open();
     BadgeDuyuru->setText(QString::number(q->FieldByName("SAY").AsInteger()));
-    BadgeDuyuru->adjustSize();
+    placeBadge();
 
     PLogin->setVisible(false);
     MainMenu->setVisible(true);
@@ -291,12 +267,4 @@ void TFrmAnaForm::BtnLoginSifremiUnuttumClick()
     }
     Dialogs::Question(QStringLiteral("Devredilsin mi?."),
                       QStringLiteral("Geçici Şifreniz SMS olarak gönderilecektir. Devam Etmek İstiyor musunuz?"));
-}
-
-// The published version differs from this program's: offer the update.
-// Downloading and handing over to the updater come with the self-update.
-void TFrmAnaForm::GuncellemeTeklif()
-{
-    Dialogs::Question(QStringLiteral("Umarım güzel şeyler vardır."),
-                      QStringLiteral(" Veriyon Farkı Vardır. Yeni veriyon indirilsin mi? "));
 }

@@ -2,10 +2,14 @@
 
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
+#include "records/UMusteri.h"
+#include "notices/UDuyuru.h"
 #include "work/UIslemTanit.h"
 
 void registerBuiltInScreens()
 {
     registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); });
+    registerScreen(QStringLiteral("FrmMusteri"), [](QWidget *owner) { return new TFrmMusteri(owner); });
     registerScreen(QStringLiteral("FrmIslemTanit"), [](QWidget *owner) { return new TFrmIslemTanit(owner); });
+    registerScreen(QStringLiteral("FrmDuyuru"), [](QWidget *owner) { return new TFrmDuyuru(owner); });
 }

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,11 +76,8 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     buildLogin();
     mainLayout->addWidget(PLogin);
 
-    PYeniKullanici = named(new QFrame(MainPanel), "PYeniKullanici");
-    new QVBoxLayout(PYeniKullanici);
+    buildRegistration();
     mainLayout->addWidget(PYeniKullanici);
-    G_SmsOnay = named(new QFrame(PYeniKullanici), "G_SmsOnay");
-    BtnTekrarSmsGonder = named(new QPushButton(QStringLiteral("Tekrar Sms Gönder"), PYeniKullanici), "BtnTekrarSmsGonder");
 
     buildResultPanel();
 
@@ -104,6 +102,7 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     TimPing->setInterval(1000);
     TimSmsOnay = named(new QTimer(this), "TimSmsOnay");
     TimSmsOnay->setInterval(1000);
+    connect(TimSmsOnay, &QTimer::timeout, this, &TFrmAnaForm::TimSmsOnayTimer);
     connect(TimPing, &QTimer::timeout, this, &TFrmAnaForm::TimPingTimer);
 
     connect(BtnUyar, &QPushButton::clicked, this, &TFrmAnaForm::BtnUyarClick);
@@ -259,6 +258,14 @@ void TFrmAnaForm::placeBadge()
     const int w = qMax(BadgeDuyuru->width(), 14);
     BadgeDuyuru->setGeometry(BtnDuyuru->width() - w, 0, w, 14);
     BadgeDuyuru->raise();
+}
+
+void TFrmAnaForm::lowerUnreadCount()
+{
+    const int n = BadgeDuyuru->text().toInt();
+    if (n > 0)
+        BadgeDuyuru->setText(QString::number(n - 1));
+    placeBadge();
 }
 
 void TFrmAnaForm::resizeEvent(QResizeEvent *e)

@@ -17,7 +17,9 @@ class QPlainTextEdit;
 class QFrame;
 class QTimer;
 class QCheckBox;
+class QGroupBox;
 class TDBGrid;
+class TPhoneEdit;
 struct GridLayout;
 
 // Creates a hostable child screen; the factory receives the parent-to-be.
@@ -53,10 +55,25 @@ public:
     QLineEdit *ELoginMailAdresi, *ELoginSifre;
     QPushButton *BtnLoginGiris, *BtnLoginYeniKayit, *BtnLoginSifremiUnuttum;
     QPlainTextEdit *MemoLogin;
-    // registration (filled by the registration screen part)
+    // registration (account/Registration.cpp)
     QFrame *PYeniKullanici;
-    QFrame *G_SmsOnay;
+    QPushButton *BtnLoginGeri;
+    QGroupBox *G_YoneticiBilgi;
+    QLineEdit *E_Yeni_AdiSoyadi, *E_Yeni_FirmaAdi, *E_Yeni_Mail, *E_Yeni_Sifre, *E_Yeni_SifreTekrar;
+    TPhoneEdit *E_Yeni_Tel;
+    QPushButton *BtnSifreGoster;
+    QGroupBox *G_HizmetSozlesmesi;
+    QPlainTextEdit *Memo_HizmetSozlesmesi;
+    QCheckBox *CheckHizmetSozlesmesi;
+    QPushButton *BtnProfiliTamamla;
+    QGroupBox *G_SmsOnay;
+    QLabel *LGeriSayim;
+    QLineEdit *E_SmsOnayGir;
+    QPushButton *BtnKaydiTamamla;
     QPushButton *BtnTekrarSmsGonder;
+    // The code sent and the seconds left to enter it.
+    int RastgeleSMSOnayKodu = 0;
+    int gerisayim = 0;
     // quick-search results
     QFrame *PanelSonuc;
     TDBGrid *GridAraSonuc;
@@ -91,10 +108,12 @@ public:
     // ---- services for the screens (Frame::Host)
     void showWarning() override { BtnUyarClick(); }
     void lookupHelp() override { BtnFormAciklamaClick(); }
+    int titleYasla() const override { return yasla; }
     void showChildScreen(const QString &formName) override { ShowChildScreen(formName, this); }
     void closeChildScreen() override { CloseChildScreen(); }
     void showSearchTab() override;
     QWidget *mainWindow() override { return this; }
+    void lowerUnreadCount() override;
 
     // Inserts a line at the top of the login message list.
     void MemoInsert(const QString &line);
@@ -114,7 +133,13 @@ public slots:
     void ELoginSifreKeyPress(QWidget *sender, QChar &key);
     void BtnLoginGirisClick();
     void BtnLoginSifremiUnuttumClick();
-    // version difference at login
+    // registration
+    void BtnLoginYeniKayitClick();
+    void BtnProfiliTamamlaClick();
+    void TimSmsOnayTimer();
+    void BtnKaydiTamamlaClick();
+    void BtnLoginGeriClick();
+    // version difference at login (account/Update.cpp)
     void GuncellemeTeklif();
     // warning line, help, announcements button
     void BtnUyarClick();
@@ -138,6 +163,7 @@ private:
     void buildTabs();
     void connectDataModule();
     void buildLogin();
+    void buildRegistration();
     void buildSearchTab();
     void buildResultPanel();
     void buildStatusBar();
@@ -146,6 +172,8 @@ private:
     void placeBadge();
     QWidget *m_lastPage = nullptr;
     bool m_closing = false;
+    bool m_smsSending = false;   // a code request is on its way
+    bool m_smsSent = false;      // the code went out: no second one
 };
 
 extern TFrmAnaForm *FrmAnaForm;

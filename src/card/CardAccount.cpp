@@ -139,7 +139,7 @@ void TFrmAra::loadAccount(bool resetEntry)
 {
     // Resizing reloads the statement; the layout work of this load must not
     // start a second one inside it.
-    const QScopedValueRollback<bool> guard(m_loadingAccount, true);
+    const Ui::SizeGuard::Loading loading(m_sizeGuard);
 
     TUniQuery *q = FrmData->UniHesap;
     CardStatements::account(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));

@@ -2,6 +2,7 @@
 // Helpers shared by the customer card's source files.
 
 #include "data/Values.h"
+#include "ui/RowSelection.h"
 #include "ui/Widgets.h"
 
 #include <QString>
@@ -16,6 +17,8 @@ using Ui::onClick;
 using Ui::hiddenButton;
 using Ui::hiddenEdit;
 using Ui::speedButton;
+using Ui::RowSelection;
+using Ui::SuspendSelection;
 
 // Money as the card shows it: "#,##0.00", a blank and the lira sign.
 QString lira(double amount);

@@ -176,13 +176,13 @@ void TFrmAra::BtnIslemEkleClick()
         return;
     }
     {
-        // Freed when this block is left, also when a refresh below fails.
-        const std::unique_ptr<TFrmYapilanIslemler> window(new TFrmYapilanIslemler(this));
+        auto *window = new TFrmYapilanIslemler(this);
         window->ReceiveVisit(LblAracVarModel->text() + QStringLiteral(" İçin Seçilen İşlemler"),
                              E_SeciliMusteriID->text(), E_SeciliAracIDBakim->text(), E_BakimID->text());
         QWidget *main = Frame::mainWindow();
         window->setWindowState(main && main->isMaximized() ? Qt::WindowMaximized : Qt::WindowNoState);
-        window->exec();
+        // Freed once closed, also when a failure leaves the modal loop.
+        TModalDialog::showModal(window);
     }
     // The card follows the window's changes however it was closed (Esc
     // closes a dialog without a close event, so this runs here and not in

@@ -8,7 +8,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
-#include "card/CardSelection.h"
+#include "ui/RowSelection.h"
 #include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"

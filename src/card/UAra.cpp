@@ -8,7 +8,7 @@
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
-#include "card/CardSelection.h"
+#include "ui/RowSelection.h"
 #include "card/CardStatements.h"
 #include "ui/DateField.h"
 #include "data/UData.h"
@@ -279,11 +279,7 @@ void TFrmAra::wireCard()
     // read the drawn row of the grid's own query.
     TUniQuery *arac = FrmData->UniArac;
     GridAraclarim->setQuery(arac);
-    GridAraclarim->SetRowColor([arac](int row) -> std::optional<QColor> {
-        if (arac->FieldAt(row, QStringLiteral("T_AKTIF")).AsInteger() == 0)
-            return passiveRowColor();
-        return std::nullopt;
-    });
+    GridAraclarim->SetRowColor(passiveRows(arac));
     // A click or a keyboard move of the highlighted vehicle selects it.
     m_vehicleSelection = new RowSelection(
         GridAraclarim,
@@ -326,8 +322,8 @@ void TFrmAra::resizeEvent(QResizeEvent *e)
     // Column widths follow the grid width only when a grid is loaded; the
     // account grid is the one the card reloads on resize. Only a real change
     // of size reloads it, and a payment being typed stays as it is.
-    if (e->oldSize() != e->size() && PanelHesap->isVisibleTo(this) && !m_loadingAccount)
-        loadAccount(false);
+    if (PanelHesap->isVisibleTo(this))
+        m_sizeGuard.onResize(e, [this] { loadAccount(false); });
 }
 
 void TFrmAra::ReceiveCustomer(const QString &name, int musteriId)

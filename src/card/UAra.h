@@ -7,9 +7,10 @@
 // form), CardOperations.cpp (operations of the selected visit) and
 // CardAccount.cpp (account movements and payments); the statements they send
 // are in CardStatements, the keyboard-follows-selection of the grids in
-// CardSelection.
+// ui/RowSelection.
 
 #include "ui/HostedScreen.h"
+#include "ui/SizeGuard.h"
 
 class QAction;
 class QComboBox;
@@ -24,7 +25,7 @@ class QToolButton;
 class TDBGrid;
 class TDateField;
 
-namespace Card { class RowSelection; }
+namespace Ui { class RowSelection; }
 
 class TFrmAra : public THostedScreen {
     Q_OBJECT
@@ -200,11 +201,12 @@ private:
     // entry strip (a resize keeps what the user typed there).
     void loadAccount(bool resetEntry);
 
-    bool m_loadingAccount = false;
+    // Reloads on resize only for a real change of size, never inside a load.
+    Ui::SizeGuard m_sizeGuard;
     // Keyboard moves in the vehicles and visits grids select the row as a
     // click does.
-    Card::RowSelection *m_vehicleSelection = nullptr;
-    Card::RowSelection *m_visitSelection = nullptr;
+    Ui::RowSelection *m_vehicleSelection = nullptr;
+    Ui::RowSelection *m_visitSelection = nullptr;
 };
 
 extern TFrmAra *FrmAra;

@@ -105,7 +105,13 @@ AppConfig loadConfig()
         c.smsUser = s.value("sms/user").toString();
         c.smsPassword = s.value("sms/password").toString();
         c.smsSender = s.value("sms/sender").toString();
+        c.smsConnectTimeout = seconds(s.value("sms/connect_timeout").toString(), c.smsConnectTimeout);
+        c.smsTimeout = seconds(s.value("sms/timeout").toString(), c.smsTimeout);
         c.ftpHost = s.value("ftp/host").toString();
+        c.ftpPort = seconds(s.value("ftp/port").toString(), c.ftpPort);
+        c.ftpTls = flag(s.value("ftp/tls").toString()) == 1;
+        c.ftpConnectTimeout = seconds(s.value("ftp/connect_timeout").toString(), c.ftpConnectTimeout);
+        c.ftpTimeout = seconds(s.value("ftp/timeout").toString(), c.ftpTimeout);
         c.ftpUser = s.value("ftp/user").toString();
         c.ftpPassword = s.value("ftp/password").toString();
         c.webAddress = s.value("operator/web").toString();

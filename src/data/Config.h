@@ -48,7 +48,11 @@ struct DbSettings {
 struct AppConfig {
     DbSettings db;
     QString smsUrl, smsUser, smsPassword, smsSender;
+    int smsConnectTimeout = 10, smsTimeout = 30;     // seconds
     QString ftpHost, ftpUser, ftpPassword;
+    int ftpPort = 21;
+    bool ftpTls = false;
+    int ftpConnectTimeout = 10, ftpTimeout = 120;    // seconds
     QString webAddress, contactMail;
     QString updaterSha256;
     QString file;   // the settings file that was read, empty when none

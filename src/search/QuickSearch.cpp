@@ -102,13 +102,7 @@ void bindResultGrid(TDBGrid *grid)
     if (grid->query() == q)
         return;
     grid->setQuery(q);
-    grid->SetRowColor([q](int row) -> std::optional<QColor> {
-        if (q->RecordCount() == 0 || q->FieldIndex(QStringLiteral("T_AKTIF")) < 0)
-            return std::nullopt;
-        if (q->FieldAt(row, QStringLiteral("T_AKTIF")).AsInteger() == 0)
-            return passiveRowColor();
-        return std::nullopt;
-    });
+    grid->SetRowColor(passiveRows(q));
 }
 
 // Columns of the search result, by position in its SELECT list: name,

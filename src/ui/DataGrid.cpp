@@ -1,6 +1,7 @@
 #include "ui/DataGrid.h"
 
 #include "data/Query.h"
+#include "ui/Skin.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -373,4 +374,15 @@ int ApplyGridLayout(TDBGrid *grid, const GridLayout &layout)
         ApplyVerticalBarRule(grid, q ? q->RecordCount() : 0, layout.vbarFrom);
     grid->HideHorizontalBar();
     return share;
+}
+
+TDBGrid::RowColor passiveRows(TUniQuery *query, const QString &statusField)
+{
+    return [query, statusField](int row) -> std::optional<QColor> {
+        if (row < 0 || row >= query->RecordCount() || query->FieldIndex(statusField) < 0)
+            return std::nullopt;
+        if (query->FieldAt(row, statusField).AsInteger() == 0)
+            return passiveRowColor();
+        return std::nullopt;
+    };
 }

@@ -136,3 +136,9 @@ int GridHesapla(int grid_ilk, int grid_son, int columnCount, int offset);
 
 // Vertical bar shown when the result has at least `fromRows` rows.
 void ApplyVerticalBarRule(TDBGrid *grid, int rows, int fromRows);
+
+// The colour rule of the record lists: a row whose status column (read as
+// an integer, NULL reading 0) is 0 is passive and filled with
+// passiveRowColor(); other rows, an empty result and a result without that
+// column keep the grid's own drawing.
+TDBGrid::RowColor passiveRows(TUniQuery *query, const QString &statusField = QStringLiteral("T_AKTIF"));

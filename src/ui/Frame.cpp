@@ -36,6 +36,12 @@ void showSearchTab()
 }
 
 QWidget *mainWindow() { return g_host ? g_host->mainWindow() : nullptr; }
+int yasla() { return g_host ? g_host->titleYasla() : 0; }
+void lowerUnreadCount()
+{
+    if (g_host)
+        g_host->lowerUnreadCount();
+}
 
 } // namespace Frame
 

@@ -27,6 +27,12 @@ public:
     virtual void showSearchTab() = 0;
     // The main window (owner of modal windows, source of the window state).
     virtual QWidget *mainWindow() = 0;
+    // Title alignment of the hosted screens (yasla: 0 left, 1 right,
+    // 2 centre), as the main window took it from the workshop at login.
+    virtual int titleYasla() const { return 0; }
+    // One unread announcement fewer: the unread count goes down by one,
+    // never below 0.
+    virtual void lowerUnreadCount() {}
 };
 
 // Installs the host (nullptr removes it). The host is not owned.
@@ -39,6 +45,8 @@ void showChildScreen(const QString &formName);
 void closeChildScreen();
 void showSearchTab();
 QWidget *mainWindow();
+int yasla();   // 0 without a host
+void lowerUnreadCount();
 
 } // namespace Frame
 

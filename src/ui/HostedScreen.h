@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class TPanelBaslik;
+
 class THostedScreen : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +26,13 @@ public:
         hide();
         deleteLater();
     }
+
+    // The first steps of a hosted screen's creation: the title look (the
+    // workshop's title style on the help panel and the close button, the
+    // main window's title alignment), then the help texts of the hosted form
+    // name into the panel; without a help row the panel keeps its designed
+    // caption and width.
+    static void createTitle(TPanelBaslik *panel, QWidget *closeButton);
 
 signals:
     void Closed(THostedScreen *screen);

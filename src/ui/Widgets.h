@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -30,6 +31,10 @@ QToolButton *speedButton(QWidget *parent, const char *name, const QString &capti
 // Invisible controls whose text or click carries hand-over state.
 QPushButton *hiddenButton(QWidget *parent, const char *name);
 QLineEdit *hiddenEdit(QWidget *parent, const char *name);
+
+// A label that shows a text as typed, never as markup (customer data in a
+// label is no HTML), and never widens its window for a long text.
+QLabel *plainLabel(QWidget *parent, const char *name, const QString &text = QString());
 
 // The common look of the data grids: light background, black 16-pixel
 // cells, 23-pixel rows, the given title font size, no horizontal bar.

@@ -55,15 +55,7 @@ const GridLayout kListLayout{615, 8, 0, {
     {12, QStringLiteral("SK"), 0, false, Qt::AlignCenter, Qt::AlignCenter, 0, QString()},
 }};
 
-// A label that shows a text as typed, never as markup, and never widens its
-// window for a long text.
-QLabel *plainLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = named(new QLabel(text, parent), name);
-    l->setTextFormat(Qt::PlainText);
-    l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return l;
-}
+using Ui::plainLabel;
 
 // The stored price as the money field shows it ("1.234,50"), from the exact
 // kuruş of the DECIMAL column.
@@ -259,11 +251,7 @@ void TFrmIslemTanit::buildList()
     Grid_IslemListesi->setQuery(q);
     // Passive entries in their own colour, whatever the workshop's colour
     // setting; deleted ones are drawn like active ones.
-    Grid_IslemListesi->SetRowColor([q](int row) -> std::optional<QColor> {
-        if (q->FieldAt(row, QStringLiteral("T_AKTIF")).AsInteger() == 0)
-            return passiveRowColor();
-        return std::nullopt;
-    });
+    Grid_IslemListesi->SetRowColor(passiveRows(q));
 }
 
 void TFrmIslemTanit::buildHelpPanel()
@@ -306,10 +294,7 @@ void TFrmIslemTanit::FormCreate()
     // The workshop's title style and caption alignment (as the main window
     // derives it at login), then the help texts of this screen (the host has
     // set its form name before creating it).
-    PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
-                                yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 0));
-    Frame::lookupHelp();
-    PanelBaslik->FillFromHelp();
+    createTitle(PanelBaslik, BtnKapat);
     BtnIslemGetirClick();
 }
 
@@ -329,8 +314,7 @@ void TFrmIslemTanit::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     // Column widths follow the grid's width, so the list is loaded again,
     // but only for a real change of size; a half-filled entry stays.
-    if (e->size() != e->oldSize() && !m_loading)
-        loadList();
+    m_sizeGuard.onResize(e, [this] { loadList(); });
 }
 
 // ---------------------------------------------------------------- reload
@@ -364,7 +348,7 @@ void TFrmIslemTanit::resetForm()
 void TFrmIslemTanit::loadList()
 {
     // Placing the grid below must not start a second load from inside.
-    const QScopedValueRollback<bool> guard(m_loading, true);
+    const Ui::SizeGuard::Loading loading(m_sizeGuard);
 
     TUniQuery *q = FrmData->UniMusteri;
     q->Close();

@@ -5,6 +5,7 @@
 // edit). Hosted in the main window as "FrmIslemTanit".
 
 #include "ui/HostedScreen.h"
+#include "ui/SizeGuard.h"
 
 class QAction;
 class QCheckBox;
@@ -95,7 +96,7 @@ private:
     void resetForm();
     void loadList();
     void markSelected(CatalogueMark mark, const QString &text);
-    bool m_loading = false;
+    Ui::SizeGuard m_sizeGuard;
 };
 
 extern TFrmIslemTanit *FrmIslemTanit;

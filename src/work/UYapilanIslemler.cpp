@@ -14,6 +14,7 @@
 #include "ui/DataGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldRules.h"
+#include "ui/Frame.h"
 #include "ui/MoneyEdit.h"
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
@@ -104,26 +105,19 @@ qint64 priceKurus(const QString &text)
 
 // ---------------------------------------------------------------- construction
 
-TFrmYapilanIslemler::TFrmYapilanIslemler(QWidget *owner) : QDialog(owner)
+TFrmYapilanIslemler::TFrmYapilanIslemler(QWidget *owner) : TModalDialog(owner)
 {
     setObjectName(QStringLiteral("FrmYapilanIslemler"));
     setWindowTitle(QStringLiteral("FrmYapilanIslemler"));
-    FrmYapilanIslemler = this;
+    setInstance(&FrmYapilanIslemler, this);
     setFont(tahoma(16));
-    setModal(true);
     buildLayout();
     resize(1044, 565);
     wireHandlers();
     FormCreate();
 }
 
-TFrmYapilanIslemler::~TFrmYapilanIslemler()
-{
-    // No field hook may run on the window while its controls are destroyed.
-    detachHooks(this);
-    if (FrmYapilanIslemler == this)
-        FrmYapilanIslemler = nullptr;
-}
+TFrmYapilanIslemler::~TFrmYapilanIslemler() = default;
 
 void TFrmYapilanIslemler::buildLayout()
 {
@@ -347,11 +341,6 @@ void TFrmYapilanIslemler::wireHandlers()
     connect(P_MiktarEkle, &QAction::triggered, this, &TFrmYapilanIslemler::P_MiktarEkleClick);
     connect(P_MiktarAzalt, &QAction::triggered, this, &TFrmYapilanIslemler::P_MiktarAzaltClick);
     connect(TimUyar, &QTimer::timeout, this, &TFrmYapilanIslemler::TimUyarTimer);
-    // Key preview: Esc closes the window from whichever child has the focus.
-    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setObjectName(QStringLiteral("EscKapat"));
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &TFrmYapilanIslemler::BtnKapatClick);
 
     TUniQuery *bos = FrmData->UniBos;
     GridIslem->setQuery(bos);
@@ -368,8 +357,7 @@ void TFrmYapilanIslemler::wireHandlers()
 
 void TFrmYapilanIslemler::FormCreate()
 {
-    PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA,
-                                yaslaFromWord(KULLANICIBILGI.BASLIK_YASLA, 0));
+    PanelBaslik->ApplyTitleLook(BtnKapat, KULLANICIBILGI.BASLIK_TEMA, Frame::yasla());
     // Fixed help texts: this window has no screen-help record.
     PanelBaslik->SetTexts(QStringLiteral("İşlem Ekle"),
                           QStringLiteral("Araca Yapılan işlemleri seçiniz. Yeni işlem tanıtmak için Tanımlama Menüsünden Yapılan İşlemler Ekranını Kullanınız."),
@@ -403,8 +391,7 @@ void TFrmYapilanIslemler::resizeEvent(QResizeEvent *e)
     // Column widths follow the window: the lines are read again when the
     // size really changed. The entry row is kept, so a half-filled line
     // survives maximising the window.
-    if (e->size() != e->oldSize())
-        loadLines();
+    m_sizeGuard.onResize(e, [this] { loadLines(); });
 }
 
 VisitKey TFrmYapilanIslemler::visit() const
@@ -455,6 +442,7 @@ void TFrmYapilanIslemler::loadLines()
 {
     if (E_Y_BakimID->text().isEmpty())
         return;
+    const Ui::SizeGuard::Loading loading(m_sizeGuard);
     TUniQuery *q = FrmData->UniBos2;
     operationsLines(q, KULLANICIBILGI.FIRMAID, visit());
     q->Open();

@@ -5,7 +5,8 @@
 // hands the visit over through ReceiveVisit and refreshes itself once the
 // modal call returns (whichever way the window was closed).
 
-#include <QDialog>
+#include "ui/ModalDialog.h"
+#include "ui/SizeGuard.h"
 #include <QVariant>
 
 class QAction;
@@ -22,7 +23,7 @@ class TDBGrid;
 class TPanelBaslik;
 struct VisitKey;
 
-class TFrmYapilanIslemler : public QDialog {
+class TFrmYapilanIslemler : public TModalDialog {
     Q_OBJECT
 public:
     explicit TFrmYapilanIslemler(QWidget *owner = nullptr);
@@ -139,6 +140,7 @@ private:
         QVariant kartTutar;
         int kGaranti = 0, kGarantiSure = 0, kGarantiSureTur = 0;
     } m_edited;
+    Ui::SizeGuard m_sizeGuard;
 };
 
 extern TFrmYapilanIslemler *FrmYapilanIslemler;

@@ -2,6 +2,9 @@
 // unread-announcement badge and the sign-out record written on close.
 
 #include "support/TestSupport.h"
+#include "support/TestServers.h"
+
+#include "app/Application.h"
 
 #include "data/Gerekli.h"
 #include "app/UAnaForm.h"
@@ -224,21 +227,80 @@ private slots:
         addWorkshop(1, "a@b.c", "p");
         if (!published.isEmpty())
             options(published);
+        // "Yes" goes the update path: the updater from the test FTP server,
+        // approved by the digest of the settings, started, the program ended.
+        const QByteArray updater("MZ-updater");
+        TestFtpServer ftp(updater, "zkftp01", "gizli-12345");
+        useSettings(QStringLiteral("[ftp]\nhost=127.0.0.1\nport=%1\nuser=zkftp01\npassword=gizli-12345\n"
+                                   "[update]\nupdater_sha256=%2\n")
+                        .arg(ftp.port())
+                        .arg(QString::fromLatin1(QCryptographicHash::hash(updater, QCryptographicHash::Sha256).toHex())));
         MainWindowFixture f;
+        QStringList opened;
+        App::setOpener([&opened](const QString &path) { opened << path; return true; });
         Seams::answer({Answer(answer), Answer::No});
         f.signIn("a@b.c", "p");
         QCOMPARE(Dialogs::shown().size(), 1);
         QCOMPARE(Dialogs::shown()[0].caption, QStringLiteral("Umarım güzel şeyler vardır."));
         QCOMPARE(Dialogs::shown()[0].text, QStringLiteral(" Veriyon Farkı Vardır. Yeni veriyon indirilsin mi? "));
         QVERIFY(!f.w->MainMenu->isVisible());
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 1);
+        if (Answer(answer) == Answer::Yes) {
+            QVERIFY(!f.w->PLogin->isVisible());
+            QCOMPARE(opened, QStringList{QDir(f.appDir).filePath("Tupdate.exe")});
+            QCOMPARE(Seams::terminations(), 1);
+            QVERIFY(TestDb::scalar("SELECT T_CIKIS FROM AT_FIRMA_GIRIS").toString().isEmpty());
+            return;
+        }
         QVERIFY(f.w->PLogin->isVisible());
         QVERIFY(FrmData->UniBaglan().isOpen());
-        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 1);
+        QVERIFY(opened.isEmpty());
         // another click repeats the login, with a new login record
         QTest::mouseClick(f.w->BtnLoginGiris, Qt::LeftButton);
         QCOMPARE(Dialogs::shown().size(), 2);
         QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_FIRMA_GIRIS").toInt(), 2);
         QVERIFY(!f.w->MainMenu->isVisible());
+    }
+
+    void passwordReminderAsksAndDoesNothingElse_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Evet") << int(Answer::Yes);
+        QTest::newRow("Hayır") << int(Answer::No);
+    }
+    void passwordReminderAsksAndDoesNothingElse()
+    {
+        QFETCH(int, answer);
+        addWorkshop(1, "a@b.c", "p");
+        MainWindowFixture f;
+        // an empty address: the line at every click, focus on the address
+        f.w->ELoginMailAdresi->clear();
+        for (int click = 1; click <= 2; ++click) {
+            QTest::mouseClick(f.w->BtnLoginSifremiUnuttum, Qt::LeftButton);
+            QCOMPARE(f.w->MemoLines().size(), click);
+            for (const QString &line : f.w->MemoLines())
+                QCOMPARE(line, QStringLiteral("- Şifre Sıfırlamada Mail Adresi Boş Olmaz."));
+            QVERIFY(f.w->MemoLogin->isVisible());
+            QCOMPARE(QApplication::focusWidget(), f.w->ELoginMailAdresi);
+        }
+        QVERIFY(Dialogs::shown().isEmpty());
+        // an address: the question, then nothing at all
+        f.w->ELoginMailAdresi->setText("a@b.c");
+        const QStringList memo = f.w->MemoLines();
+        const qint64 sent = TUniQuery::statementsSent();
+        Seams::answer({Answer(answer)});
+        QTest::mouseClick(f.w->BtnLoginSifremiUnuttum, Qt::LeftButton);
+        QCOMPARE(Dialogs::shown().size(), 1);
+        QCOMPARE(Dialogs::shown()[0].kind, Dialogs::Kind::Question);
+        QCOMPARE(Dialogs::shown()[0].caption, QStringLiteral("Devredilsin mi?."));
+        QCOMPARE(Dialogs::shown()[0].text, QStringLiteral("Geçici Şifreniz SMS olarak gönderilecektir. Devam Etmek İstiyor musunuz?"));
+        QCOMPARE(TUniQuery::statementsSent(), sent);
+        QCOMPARE(f.w->MemoLines(), memo);
+        QVERIFY(f.w->PLogin->isVisible());
+        QCOMPARE(f.w->ELoginMailAdresi->text(), QStringLiteral("a@b.c"));
+        QVERIFY(!FrmData->UniBaglan().isOpen());
+        QCOMPARE(TestDb::rows("SELECT T_SIFRE FROM AT_FIRMA").value(0).value(0).toString(),
+                 QString::fromLatin1(QCryptographicHash::hash("p", QCryptographicHash::Md5).toHex()));
     }
 
     void badgeCountsUnreadValidAnnouncementsOfThisWorkshop()

@@ -183,6 +183,14 @@ private:
         for (int id = 100; id < 100 + Copies * 25; ++id)
             entries << QStringLiteral("(1,%1,'Parça %1',5.00,1)").arg(id);
         TestDb::exec(QStringLiteral("INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_TUTAR,T_AKTIF) VALUES ") + entries.join(',') + ';');
+        // Customer 11 receives transfers of vehicles 1000.. of customer 10,
+        // one vehicle per save, each with a chassis number of its own.
+        QStringList vehicles;
+        for (int id = 1000; id < 1000 + Copies * 25; ++id)
+            vehicles << QStringLiteral("(1,10,%1,'T %1',2015,1,'CH-%1','kaynak')").arg(id);
+        TestDb::exec(QStringLiteral("INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI,T_TEL) VALUES (1,11,'Alıcı','(212)000-00-11');\n"
+                                    "INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_YIL,T_AKTIF,T_SASENO,T_ARACNOT) VALUES ")
+                     + vehicles.join(',') + ';');
     }
 
 private slots:
@@ -224,10 +232,15 @@ private slots:
         QTest::newRow("visits") << "visit" << 25 << "AT_MUSTERI_ARAC_BAKIM" << "T_KISI" << "T_FIRMAID";
         QTest::newRow("catalogue entries") << "catalogue" << 25 << "AT_KART" << "T_KARTADI" << "T_FIRMAID";
         QTest::newRow("visit lines") << "line" << 25 << "AT_MUSTERI_ARAC_BAKIM_P" << "T_ACIKLAMA" << "T_FIRMAID";
+        QTest::newRow("customers") << "customer" << 25 << "AT_MUSTERI" << "T_ADI" << "T_FIRMAID";
+        QTest::newRow("vehicles") << "vehicle" << 25 << "AT_MUSTERI_ARAC" << "T_ARACNOT" << "T_FIRMAID";
+        QTest::newRow("transfers") << "transfer" << 25 << "AT_MUSTERI_ARAC" << "T_ARACNOT" << "T_FIRMAID";
         QTest::newRow("login records") << "login" << 40 << "AT_FIRMA_GIRIS" << "T_MACHINE_NAME" << "T_FIRMA_ID";
         // Card openings: the recent-openings row of each and the update of
         // the customer's rows; no mark, so the rows are counted.
         QTest::newRow("card openings") << "opening" << 20 << "AT_SON_BAKILAN" << "" << "T_FIRMAID";
+        // New workshops: each its own account (every new account is active).
+        QTest::newRow("workshop registrations") << "register" << 25 << "AT_FIRMA" << "T_FIRMAADI" << "T_AKTIF";
     }
     void eightCopiesSaveForOneWorkshop()
     {
@@ -245,6 +258,8 @@ private slots:
             return m_cluster.active() ? QStringList{QStringLiteral("--hosts"), m_cluster.hosts(k % 3)}
                                       : QStringList{QStringLiteral("--delay"), QString::number(DelayMs)};
         }, &out);
+        if (QTest::currentTestFailed())
+            return;
         qInfo("%s: %lld conflicts retried", qPrintable(action), out.retries);
         QVERIFY2(out.boxes.isEmpty(), qPrintable(QStringLiteral("%1 boxes:\n").arg(out.boxes.size()) + out.boxes.join('\n')));
 
@@ -269,6 +284,37 @@ private slots:
             QVERIFY2(doubled.isEmpty(), qPrintable(QStringLiteral("doubled: ") + doubled.join(' ')));
             QVERIFY2(times.isEmpty(), qPrintable(QStringLiteral("unexpected: ") + QStringList(times.keys()).join(' ')));
         }
+        if (action == QLatin1String("transfer")) {
+            // every source retired once, every copy at the receiver
+            QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_MUSTERIID=10 AND T_ARACID>=1000 AND T_AKTIF=0").toInt(),
+                     Copies * count);
+            QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_SASENO) FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_MUSTERIID=11 AND T_AKTIF=1").toInt(),
+                     Copies * count);
+        }
+        if (m_cluster.active())
+            nodesHoldTheSameTables();
+    }
+
+    // Eight copies of one workshop open the same announcements at once:
+    // every announcement is marked read once, and no copy sees an error.
+    void eightCopiesMarkTheSameAnnouncementsRead()
+    {
+        constexpr int Count = 25;
+        fixture();
+        QStringList rows;
+        for (int id = 1; id <= Count; ++id)
+            rows << QStringLiteral("(%1,'Duyuru %1','metin',1,0)").arg(id);
+        TestDb::exec(QStringLiteral("INSERT INTO AT_DUYURU (T_DUYURU_ID,T_KONU,T_METIN,T_AKTIF,T_FIRMAID) VALUES ") + rows.join(',') + ';');
+        Outcome out;
+        runCopies(QStringLiteral("readmark"), Count, [this](int k) {
+            return m_cluster.active() ? QStringList{QStringLiteral("--hosts"), m_cluster.hosts(k % 3)}
+                                      : QStringList{QStringLiteral("--delay"), QString::number(DelayMs)};
+        }, &out);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(out.boxes.isEmpty(), qPrintable(QStringLiteral("%1 boxes:\n").arg(out.boxes.size()) + out.boxes.join('\n')));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_DUYURU_FIRMA WHERE T_FIRMAID = 1").toInt(), Count);
+        QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_DUYURU_ID) FROM AT_DUYURU_FIRMA WHERE T_FIRMAID = 1").toInt(), Count);
         if (m_cluster.active())
             nodesHoldTheSameTables();
     }

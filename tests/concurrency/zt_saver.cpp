@@ -1,8 +1,8 @@
 // One copy of the program saving through its own handlers, for the test that
 // runs several copies against one workshop at the same moment.
 //
-//   zt_saver --action payment|visit|login|catalogue|line|opening --count N --copy K
-//            [--delay MS] [--hosts LIST]
+//   zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark|opening
+//            --count N --copy K [--delay MS] [--pause MS] [--hosts LIST]
 //
 // Uses the database that the calling test prepared (ZERKON_TEST_SOCKET,
 // ZERKON_TEST_DB); with --delay through a relay that holds every piece of
@@ -22,13 +22,21 @@
 #include "card/CardFixture.h"
 #include "data/Config.h"
 #include "data/Ids.h"
+#include "net/Net.h"
+#include "notices/UDuyuru.h"
 #include "ui/DateField.h"
+#include "records/UAracDevir.h"
+#include "records/UMusteri.h"
+#include "ui/PhoneEdit.h"
 #include "work/UIslemTanit.h"
 #include "work/UYapilanIslemler.h"
 
 #include "DelayRelay.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QCommandLineParser>
+#include <QLabel>
 #include <QPushButton>
 #include <QThread>
 #include <cstdio>
@@ -66,7 +74,29 @@ struct Action {
     bool (*setup)(Saver &);
     // One save through the program's handler, marked with the text.
     void (*save)(Saver &, const QString &mark);
+    // What the user does after a save ended in the error box, before the
+    // next one (none: just the next save).
+    void (*recover)(Saver &) = nullptr;
 };
+
+bool openCustomers(Saver &s)
+{
+    CardTest::signIn(s.f);
+    s.f.w->ShowChildScreen(QStringLiteral("FrmMusteri"));
+    return FrmMusteri != nullptr;
+}
+
+// The customer screen with customer 10's vehicles listed.
+bool openVehicles(Saver &s)
+{
+    if (!openCustomers(s))
+        return false;
+    TUniQuery *q = FrmData->UniMusteri;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->FieldAt(r, QStringLiteral("T_MUSTERIID")).AsInteger() == kCustomer)
+            FrmMusteri->GridMusterilerCellClick(r);
+    return FrmMusteri->E_MusteriID->text() == QString::number(kCustomer);
+}
 
 bool openCard(Saver &s)
 {
@@ -89,6 +119,11 @@ const Action kActions[] = {
          s.card->O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
          s.card->O_OdemeAciklama->setText(mark);
          QTest::mouseClick(s.card->BtnOdemeKaydet, Qt::LeftButton);
+     },
+     [](Saver &s) {
+         // The account list the failed action was reloading is empty: the
+         // user shows it again before paying again.
+         QTest::mouseClick(s.card->BtnHesapHareketleri, Qt::LeftButton);
      }},
     {"visit", openCard,
      [](Saver &s, const QString &mark) {
@@ -145,6 +180,91 @@ const Action kActions[] = {
          s.f.w->E_Ara->setText(QStringLiteral("34ABC01"));
          runHandler([&s] { s.f.w->BtnMusteriAraMenuClick(); });
      }},
+    {"customer", openCustomers,
+     [](Saver &s, const QString &mark) {
+         FrmMusteri->BtnMusteriYeniClick();
+         FrmMusteri->E_MusteriAdi->setText(mark);
+         // A phone of its own for every save: 5, the copy, the save's number.
+         FrmMusteri->E_MusteriTel->setText(QStringLiteral("5%1%2").arg(s.copy).arg(s.done++, 8, 10, QLatin1Char('0')));
+         runHandler([] { FrmMusteri->BtnMusteriKaydetClick(); });
+     }},
+    {"vehicle", openVehicles,
+     [](Saver &s, const QString &mark) {
+         FrmMusteri->E_AracPlaka->setText(QStringLiteral("Z%1 %2").arg(s.copy).arg(s.done++));
+         FrmMusteri->E_AracYil->setText(QStringLiteral("2020"));
+         FrmMusteri->E_AracNot->setText(mark);
+         runHandler([] { FrmMusteri->BtnAracKaydetClick(); });
+     }},
+    {"transfer", openVehicles,
+     [](Saver &s, const QString &mark) {
+         // Vehicle 1000 + copy * count + i of customer 10 goes to customer 11;
+         // the window as Arac_DevretClick fills it, without its modal loop.
+         const int aracId = 1000 + s.copy * s.count + s.done++;
+         TFrmAracDevir::Source src;
+         src.musteriId = kCustomer;
+         src.musteriAdi = QStringLiteral("Ahmet Yılmaz");
+         src.aracId = QString::number(aracId);
+         src.plaka = QStringLiteral("T %1").arg(aracId);
+         src.yil = QStringLiteral("2015");
+         src.saseNo = QStringLiteral("CH-%1").arg(aracId);
+         auto *d = new TFrmAracDevir(FrmMusteri);
+         d->ReceiveVehicle(src);
+         d->show();
+         d->E_AracNot->setText(mark);
+         Seams::answer({Dialogs::Answer::Yes});
+         runHandler([d] { d->BtnAracDevirETClick(); });
+         delete d;
+         // The confirmation asked is no failure.
+         Dialogs::shown().removeIf([](const Dialogs::Shown &b) { return b.kind == Dialogs::Kind::Question; });
+     }},
+    {"register",
+     [](Saver &s) {
+         // The gateway answers "accepted" without a socket; the code is fixed.
+         config().smsUrl = QStringLiteral("http://gateway.invalid/panel/smsgonder1Npost.php");
+         config().smsUser = config().smsPassword = config().smsSender = QStringLiteral("x");
+         Net::setHttpTransport([](const Net::HttpRequest &) { return Net::HttpReply{200, "text/plain", "1"}; });
+         Random::setSource([](int, int) { return 1234; });
+         TFrmAnaForm *w = s.f.w;
+         w->BtnLoginYeniKayitClick();
+         w->E_Yeni_AdiSoyadi->setText(QStringLiteral("Yetkili"));
+         w->E_Yeni_FirmaAdi->setText(QStringLiteral("Oto"));
+         w->E_Yeni_Tel->setText(QStringLiteral("5321234567"));
+         w->E_Yeni_Mail->setText(QStringLiteral("ilk@zt.test"));
+         w->E_Yeni_Sifre->setText(QStringLiteral("pw"));
+         w->E_Yeni_SifreTekrar->setText(QStringLiteral("pw"));
+         w->CheckHizmetSozlesmesi->setChecked(true);
+         Seams::answer({Dialogs::Answer::Yes});
+         runHandler([w] { w->BtnProfiliTamamlaClick(); });
+         if (!w->G_SmsOnay->isVisible())
+             return false;
+         Dialogs::shown().clear();   // the question before the send belongs to the set-up
+         return true;
+     },
+     [](Saver &s, const QString &mark) {
+         // One account per save: the code entered, the account written.
+         TFrmAnaForm *w = s.f.w;
+         w->E_Yeni_AdiSoyadi->setText(QStringLiteral("Yetkili"));
+         w->E_Yeni_FirmaAdi->setText(mark);
+         w->E_Yeni_Tel->setText(QStringLiteral("5321234567"));
+         w->E_Yeni_Mail->setText(mark + QStringLiteral("@zt.test"));
+         w->E_Yeni_Sifre->setText(QStringLiteral("pw"));
+         w->E_SmsOnayGir->setText(QStringLiteral("1234"));
+         runHandler([w] { w->BtnKaydiTamamlaClick(); });
+     }},
+    {"readmark",
+     [](Saver &s) {
+         CardTest::signIn(s.f);
+         s.f.w->ShowChildScreen(QStringLiteral("FrmDuyuru"));
+         return FrmDuyuru != nullptr;
+     },
+     [](Saver &s, const QString &) {
+         // Every copy opens the same announcements, in the same order.
+         const int id = ++s.done;
+         TUniQuery *list = FrmData->UniDuyuru;
+         for (int r = 0; r < list->RecordCount(); ++r)
+             if (list->FieldAt(r, QStringLiteral("T_DUYURU_ID")).AsInteger() == id)
+                 runHandler([r] { FrmDuyuru->GridDuyuruCellClick(r, 2); });
+     }},
     {"login",
      [](Saver &s) {
          s.f.w->ELoginMailAdresi->setText(QStringLiteral("usta@servis.com"));
@@ -192,7 +312,7 @@ int main(int argc, char *argv[])
     const int count = args.value(QStringLiteral("count")).toInt();
     const QString copy = args.value(QStringLiteral("copy"));
     if (!action || count <= 0 || copy.isEmpty()) {
-        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|opening --count N --copy K [--delay MS] [--hosts LIST]\n");
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark|opening --count N --copy K [--delay MS] [--pause MS] [--hosts LIST]\n");
         return 2;
     }
 
@@ -237,8 +357,11 @@ int main(int argc, char *argv[])
         const QString mark = QStringLiteral("zt-%1-%2").arg(copy).arg(i);
         action->save(s, mark);
         QCoreApplication::processEvents();
-        if (Dialogs::shown().size() > boxes)
+        if (Dialogs::shown().size() > boxes) {
             failed << mark;
+            if (action->recover)
+                action->recover(s);
+        }
         if (const int pause = args.value(QStringLiteral("pause")).toInt(); pause > 0)
             QThread::msleep(pause);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an include in src/ runs against the order of the layers.
 
-data <- ui <- screens (work <- card; records) <- frame (app, account, search).
+data, net <- ui <- screens (work <- card; records; notices) <- frame (app, account, search).
 A folder may include its own headers and those of the folders it lists
 below; nothing below the frame may include the main window.
 """
@@ -11,10 +11,12 @@ import sys
 
 ALLOWED = {
     "data": {"data"},
-    "ui": {"data", "ui"},
+    "net": {"net"},
+    "ui": {"data", "net", "ui"},
     "work": {"data", "ui", "work"},
     "records": {"data", "ui", "records"},
     "card": {"data", "ui", "work", "card"},
+    "notices": {"data", "ui", "notices"},
     "app": None,        # the frame may include every layer
     "account": None,
     "search": None,

@@ -261,11 +261,7 @@ private slots:
                  {4, "Aktif", 1, 1, QVariant()}});
         g.open();
         TUniQuery *q = g.q;
-        g.grid->SetRowColor([q](int row) -> std::optional<QColor> {
-            if (q->FieldAt(row, "T_AKTIF").AsInteger() == 0)
-                return passiveRowColor();
-            return std::nullopt;
-        });
+        g.grid->SetRowColor(passiveRows(q));
         const QImage img = g.shot();
         const QColor base = g.grid->palette().color(QPalette::Base);
         QCOMPARE(g.background(img, 1, 1), passiveRowColor());
@@ -276,9 +272,11 @@ private slots:
         QVERIFY(g.grid->RowFill(2) == passiveRowColor());
         QVERIFY(!g.grid->RowFill(3));
 
-        // no rows: nothing is asked of the rule
+        // no rows, or no status column: nothing is coloured
         g.open("SELECT ID, T_AKTIF FROM T_GRID WHERE ID < 0");
         QVERIFY(!g.grid->RowFill(0));
+        g.open("SELECT ID, ADI FROM T_GRID ORDER BY ID");
+        QVERIFY(!g.grid->RowFill(1));
     }
 
     void colourTexts_data()

@@ -17,6 +17,10 @@
 #include "ui/PanelBaslik.h"
 #include "ui/PhoneEdit.h"
 #include "ui/Skin.h"
+#include "ui/ModalDialog.h"
+#include "ui/SizeGuard.h"
+#include "ui/EnabledStateGuard.h"
+#include "ui/DataGrid.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -25,6 +29,8 @@
 #include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QUrl>
@@ -167,6 +173,27 @@ int errorBoxes(const QString &text)
         n += s.kind == Dialogs::Kind::Error && s.text == text;
     return n;
 }
+
+// A modal window of the kit's base with a field whose leaving is hooked.
+class KitDialog;
+KitDialog *KitInstance = nullptr;
+class KitDialog : public TModalDialog {
+public:
+    QLineEdit *edit;
+    TDBGrid *grid;
+    int *exits;
+    KitDialog(QWidget *owner, int *exitCount) : TModalDialog(owner), exits(exitCount)
+    {
+        setInstance(&KitInstance, this);
+        auto *lay = new QVBoxLayout(this);
+        edit = new QLineEdit(this);
+        edit->setObjectName("E_Alan");
+        grid = new TDBGrid(QStringLiteral("GridKit"), this);
+        lay->addWidget(edit);
+        lay->addWidget(grid);
+        hookExit(edit, [this](QWidget *) { ++*exits; });
+    }
+};
 
 } // namespace
 
@@ -726,6 +753,103 @@ private slots:
         q->ParamByName("X", QVariant());
         q->Open();
         QCOMPARE(q->RecordCount(), 0);
+    }
+
+    // ---- modal window base ----------------------------------------------
+
+    // Esc closes the window from any child that has the focus; the global
+    // pointer lives as long as the window; the field hooks are gone before
+    // the fields die (the focused field's last focus-out runs nothing);
+    // showModal frees the window once it closed.
+    void modalBase_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("edit") << "E_Alan";
+        QTest::newRow("grid") << "GridKit";
+    }
+    void modalBase()
+    {
+        QFETCH(QString, focus);
+        QWidget owner;
+        owner.show();
+        int exits = 0;
+        auto *d = new KitDialog(&owner, &exits);
+        QCOMPARE(KitInstance, d);
+        QPointer<QDialog> alive(d);
+        bool escaped = false;
+        QTimer::singleShot(0, d, [&] {
+            auto *w = d->findChild<QWidget *>(focus);
+            w->activateWindow();
+            w->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            escaped = true;
+        });
+        QTimer::singleShot(3000, d, [d] { d->done(7); });   // never reached when Esc works
+        const int result = TModalDialog::showModal(d);
+        QVERIFY(escaped);
+        QCOMPARE(result, int(QDialog::Rejected));
+        QVERIFY(alive.isNull());
+        QCOMPARE(KitInstance, nullptr);
+        QCOMPARE(exits, 0);
+    }
+
+    // A window made after another keeps its own pointer when the first dies.
+    void modalInstanceOfTheLaterWindowStays()
+    {
+        int exits = 0;
+        auto *first = new KitDialog(nullptr, &exits);
+        auto *second = new KitDialog(nullptr, &exits);
+        delete first;
+        QCOMPARE(KitInstance, second);
+        delete second;
+        QCOMPARE(KitInstance, nullptr);
+    }
+
+    // ---- reload on resize ------------------------------------------------
+
+    void sizeGuard()
+    {
+        Ui::SizeGuard g;
+        int reloads = 0;
+        const QResizeEvent same(QSize(300, 200), QSize(300, 200));
+        const QResizeEvent wider(QSize(320, 200), QSize(300, 200));
+        QVERIFY(!g.onResize(&same, [&] { ++reloads; }));
+        QCOMPARE(reloads, 0);
+        // a reload whose layout resizes the screen again does not start another
+        QVERIFY(g.onResize(&wider, [&] {
+            ++reloads;
+            QVERIFY(!g.onResize(&wider, [&] { ++reloads; }));
+        }));
+        QCOMPARE(reloads, 1);
+        QVERIFY(!g.loading());
+        {
+            const Ui::SizeGuard::Loading load(g);
+            QVERIFY(!g.realChange(&wider));
+        }
+        QVERIFY(g.realChange(&wider));
+    }
+
+    // ---- busy state --------------------------------------------------------
+
+    void enabledStateComesBackUnlessDismissed()
+    {
+        QLineEdit a, b;
+        b.setEnabled(false);
+        try {
+            Ui::EnabledStateGuard g({&a, &b});
+            a.setEnabled(false);
+            b.setEnabled(true);
+            throw 1;
+        } catch (int) {
+        }
+        QVERIFY(a.isEnabled());
+        QVERIFY(!b.isEnabled());
+        {
+            Ui::EnabledStateGuard g({&a});
+            a.setEnabled(false);
+            g.dismiss();
+        }
+        QVERIFY(!a.isEnabled());
     }
 };
 

@@ -9,7 +9,7 @@
 
 class TDBGrid;
 
-namespace Card {
+namespace Ui {
 
 class RowSelection : public QObject {
     Q_OBJECT
@@ -61,4 +61,4 @@ private:
     bool m_was;
 };
 
-} // namespace Card
+} // namespace Ui

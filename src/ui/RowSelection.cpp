@@ -1,4 +1,4 @@
-#include "card/CardSelection.h"
+#include "ui/RowSelection.h"
 
 #include "ui/DataGrid.h"
 
@@ -7,7 +7,7 @@
 #include <QItemSelectionModel>
 #include <QScopedValueRollback>
 
-namespace Card {
+namespace Ui {
 
 RowSelection::RowSelection(TDBGrid *grid, std::function<bool(int)> isSelected, std::function<void(int)> select)
     : QObject(grid), m_grid(grid), m_isSelected(std::move(isSelected)), m_select(std::move(select))
@@ -84,4 +84,4 @@ void RowSelection::clicked(int row)
         run(row);
 }
 
-} // namespace Card
+} // namespace Ui
