@@ -11,7 +11,7 @@ packages=(
   mariadb-server mariadb-client openssl python3 python3-pyftpdlib
   galera-4 rsync desktop-file-utils
   libcurl4-openssl-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-wine qt6-translations-l10n xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,9 @@ QString passwordDigest(const QString &password)
     return QString::fromLatin1(QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
+// Server error: a table of the statement does not exist.
+constexpr int kNoSuchTable = 1146;
+
 // Machines on which sign-ins are not recorded (the operator's own); none.
 bool unrecordedMachine(const QString &) { return false; }
 
@@ -49,6 +52,10 @@ QString connectFailureLine(ConnectFailure why)
         return QStringLiteral("- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.");
     case ConnectFailure::AccessDenied:
         return QStringLiteral("- Veritabanı sunucusu erişimi reddetti. Ayarlardaki kullanıcı adını ve şifreyi kontrol ediniz.");
+    case ConnectFailure::NoRights:
+        return QStringLiteral("- Veritabanı '%1' bu hesaba açık değil. Ayarlardaki kullanıcı adını ve veritabanı adını kontrol ediniz; "
+                              "hesaba bu veritabanında yetki verilmesi gerekir.")
+            .arg(config().db.database);
     case ConnectFailure::NoDatabase:
         return QStringLiteral("- Veritabanı sunucuda bulunamadı. Ayarlardaki veritabanı adını kontrol ediniz.");
     case ConnectFailure::Tls:
@@ -167,7 +174,24 @@ void TFrmAnaForm::BtnLoginGirisClick()
 
     TUniQuery *q = FrmData->UniBosta;
     LoginStatements::account(q, ELoginMailAdresi->text(), passwordDigest(ELoginSifre->text()));
-    q->Open();
+    try {
+        q->Open();
+    } catch (const DbError &e) {
+        // A database without the program's tables (the schema never
+        // loaded): said on the login line, with how to load it. A single
+        // missing table is a fault of its own and goes to the error box.
+        if (e.code() != kNoSuchTable)
+            throw;
+        TUniQuery *schema = FrmData->UniGonder;
+        LoginStatements::schemaTables(schema);
+        schema->Open();
+        if (schema->FieldByName(QStringLiteral("SAY")).AsInteger() > 0)
+            throw;
+        MemoLogin->setVisible(true);
+        MemoInsert(QStringLiteral("- Veritabanı '%1' içinde Zerkon şeması yok. Şemayı yükleyiniz: mariadb %1 < schema/schema.sql")
+                       .arg(config().db.database));
+        return;
+    }
 
     if (q->RecordCount() == 0) {
         MemoLogin->setVisible(true);

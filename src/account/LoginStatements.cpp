@@ -23,6 +23,13 @@ and F.T_SIFRE = :SIFRE)"));
     q->ParamByName(QStringLiteral("SIFRE"), passwordDigest);
 }
 
+void schemaTables(TUniQuery *q)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"(SELECT COUNT(*) SAY FROM information_schema.TABLES
+WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN ('AT_FIRMA','AT_OPTIONS'))"));
+}
+
 void nextLoginRecordId(TUniQuery *q)
 {
     q->Clear();

@@ -14,6 +14,10 @@ namespace LoginStatements {
 // VERSIYON, VERSIYONBOYUT, VERSIYONNOT).
 void account(TUniQuery *q, const QString &mail, const QString &passwordDigest);
 
+// How many of the program's tables the connection's database holds (SAY):
+// none when its schema was never loaded.
+void schemaTables(TUniQuery *q);
+
 // The next login-record number as the first column (KUL_GIRISID).
 void nextLoginRecordId(TUniQuery *q);
 

@@ -2,11 +2,18 @@
 
 #include "data/Query.h"
 #include "ui/Dialogs.h"
+#include "ui/Look.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // Turkish standard dialogs and menus, and the face the screens are laid
+    // out for, in the program and in the tests alike.
+    Look::installTranslations(this);
+    Look::registerTahoma();
+}
 
 void ShowException(const std::exception &e)
 {

@@ -5,6 +5,7 @@
 #include "data/Ids.h"
 
 #include "data/Gerekli.h"
+#include "data/Money.h"
 #include "ui/Frame.h"
 #include "card/CardCommon.h"
 #include "card/CardStatements.h"
@@ -232,18 +233,18 @@ void TFrmAra::BtnOdemeKaydetClick()
     // Zero in any spelling ("0,00" is what the field shows after a reset)
     // is no payment.
     // An amount that rounds to 0,00 (pasted "0,004") is none either.
-    bool zero = tutar == QLatin1String("0") || tutar.isEmpty() || tutar == QLatin1String("0.00");
-    if (!zero) {
-        try {
-            amountForParameter(tutar);
-            const std::optional<qint64> k = roundedKurus(tutar);
-            zero = k && *k == 0;
-        } catch (const DbError &) {
-            // Not an amount at all: the conversion further down reports it.
-        }
-    }
+    const std::optional<qint64> parsed = Money::parse(tutar);
+    const bool zero = tutar == QLatin1String("0") || tutar.isEmpty() || tutar == QLatin1String("0.00")
+                      || (parsed && *parsed == 0);
     if (zero) {
         ShowWarning(QStringLiteral("Ödenen Tutar Boş Olamaz"), 1);
+        O_OdenenTutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A text that is no amount, or more than the column holds (pasted),
+    // is refused before anything is read or written.
+    if (!parsed) {
+        ShowWarning(Money::refusal(tutar), 1);
         O_OdenenTutar->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -280,26 +281,17 @@ void TFrmAra::BtnOdemeKaydetClick()
     // Overpayment: the amount against the balance of the last statement
     // load, compared in kuruş so no floating-point residue decides. A
     // customer without any movement has a balance of 0.
-    amountForParameter(tutar);   // a text that is no amount stops here with the error box
     // Rounded once, as the column stores it (a pasted "700,005" is 700,01),
     // and that one value is both checked and written.
-    const std::optional<qint64> rounded = roundedKurus(tutar);
-    if (!rounded) {
-        // More digits than the column holds (pasted): refused like any other
-        // text that is no amount of the field.
-        ShowWarning(tutar + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "), 1);
-        O_OdenenTutar->setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    const qint64 tutarKurus = *rounded;
-    const QString tutarSql = kurusText(tutarKurus);
+    const qint64 tutarKurus = *parsed;
+    const QString tutarSql = Money::sqlText(tutarKurus);
     TUniQuery *hesap = FrmData->UniHesap;
     const bool hasBalance = hesap->RecordCount() > 0;
     const QVariant kalan = hasBalance ? hesap->FieldByName(QStringLiteral("KALAN")).Value() : QVariant(0);
     const qint64 kalanKurus = kurus(kalan);
     if (tutarKurus > kalanKurus) {
         const QString text = QStringLiteral("Müşterinin Borcundan fazla ödeme yapıyorsunuz. Devam Etmek İstiyor musun? Müşteri Borcu:  ")
-                             + formatNumber(double(kalanKurus) / 100.0, QStringLiteral("#,##0.00"));
+                             + Money::format(kalanKurus);
         if (Dialogs::Question(QStringLiteral("Fazla Ödeme ?"), text) != Dialogs::Answer::Yes) {
             O_OdenenTutar->setFocus(Qt::OtherFocusReason);
             return;

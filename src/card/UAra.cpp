@@ -49,37 +49,6 @@ QString lira(double amount)
     return formatNumber(amount, QStringLiteral("#,##0.00")) + QStringLiteral(" ₺");
 }
 
-std::optional<qint64> roundedKurus(const QString &text)
-{
-    QString t = amountForSql(text).trimmed();
-    const bool negative = t.startsWith(QLatin1Char('-'));
-    if (negative || t.startsWith(QLatin1Char('+')))
-        t = t.mid(1);
-    const int dot = t.indexOf(QLatin1Char('.'));
-    QString whole = dot < 0 ? t : t.left(dot);
-    const QString frac = dot < 0 ? QString() : t.mid(dot + 1);
-    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
-        whole = whole.mid(1);
-    // The column holds 13 digits before the decimal separator.
-    if (whole.size() > MoneyField::MaxIntegerDigits)
-        return std::nullopt;
-    qint64 k = whole.toLongLong() * 100 + frac.leftJustified(2, QLatin1Char('0')).left(2).toLongLong();
-    // Half away from zero: the third decimal decides, the rest cannot
-    // change the outcome.
-    if (frac.size() > 2 && frac.at(2) >= QLatin1Char('5'))
-        ++k;
-    if (k > 999999999999999LL)
-        return std::nullopt;
-    return negative ? -k : k;
-}
-
-QString kurusText(qint64 kurus)
-{
-    const qint64 a = kurus < 0 ? -kurus : kurus;
-    return (kurus < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
-           + QString::number(a % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 } // namespace Card
 
 using namespace Card;

@@ -23,6 +23,10 @@
 
 namespace {
 
+// Strict for every table, no silent engine change, division by zero an
+// error; dates as the server's default allows them.
+constexpr const char *kSqlMode = "STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION";
+
 // Settings each connection was last opened with, and whether it is meant to
 // be open (opened and not closed on purpose).
 struct State {
@@ -72,6 +76,7 @@ ConnectFailure classify(int code)
     case 0:
         return ConnectFailure::Other;
     case 1044:   // no right to the database
+        return ConnectFailure::NoRights;
     case 1045:   // user or password refused
     case 1129:   // host blocked
     case 1130:   // host not allowed
@@ -192,8 +197,11 @@ bool openFrom(QSqlDatabase &db, const DbSettings &s, int first, ConnectFailure *
         }
         // One statement per request: a text can never carry a second one.
         mysql_set_server_option(m, MYSQL_OPTION_MULTI_STATEMENTS_OFF);
+        // The session's character set and a strict SQL mode in one request: a
+        // value that does not fit its column fails instead of being cut or
+        // changed, whatever the server's own configuration says.
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci"))) {
+        if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci, SESSION sql_mode = '%1'").arg(QLatin1String(kSqlMode)))) {
             const QSqlError e = q.lastError();
             q = QSqlQuery();
             db.close();

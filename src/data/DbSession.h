@@ -14,7 +14,8 @@ struct DbSettings;
 enum class ConnectFailure {
     None,
     Unreachable,    // no answer, refused, host unknown, timed out
-    AccessDenied,   // user or password refused, or no right to the database
+    AccessDenied,   // user or password refused, host not allowed
+    NoRights,       // the account has no right to the named database
     NoDatabase,     // the database does not exist on the server
     Tls,            // the secure connection failed (certificate not trusted, ...)
     Other,

@@ -8,6 +8,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -127,7 +128,7 @@ Result Apply(const QString &text, int caret, QChar key)
             // The digit lands at the end of the integer part, wherever the
             // caret stood in it; the integer part is grouped again.
             const QString head = L < 3 ? QString() : text.left(L - 3);
-            const QString integer = formatNumber(StrToNum(head + key), QStringLiteral("#,##0"));
+            const QString integer = Money::format(qint64(std::llround(StrToNum(head + key))) * 100).chopped(3);
             if (integerDigits(integer) > MaxIntegerDigits)
                 return {text, selStart};
             const QString next = integer + QLatin1Char(',') + keptDecimals(text);

@@ -12,6 +12,8 @@
 // "," and "." are fixed as decimal and thousands separators here, whatever
 // the machine's locale.
 
+#include "data/Money.h"
+
 #include <QChar>
 #include <QString>
 #include <functional>
@@ -35,7 +37,7 @@ namespace MoneyField {
 // money columns hold (DECIMAL(15,2)). A further digit is ignored; without
 // the limit the number conversion would also start changing typed digits
 // beyond 15 of them.
-constexpr int MaxIntegerDigits = 13;
+constexpr int MaxIntegerDigits = Money::MaxIntegerDigits;
 
 // Pure key rule: new text and caret after typing `key` with the caret at
 // `caret` (the start of the selection). Enter leaves text and caret as they

@@ -2,6 +2,7 @@
 
 #include "data/Gerekli.h"
 #include "data/Ids.h"
+#include "data/Money.h"
 #include "data/UData.h"
 #include "data/Values.h"
 #include "ui/DataGrid.h"
@@ -10,12 +11,12 @@
 #include "ui/MoneyEdit.h"
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "ui/Slider.h"
 #include "ui/Widgets.h"
 #include "work/CatalogueStatements.h"
 
 
 #include <QAction>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -56,31 +57,6 @@ const GridLayout kListLayout{615, 8, 0, {
 }};
 
 using Ui::plainLabel;
-
-// The stored price as the money field shows it ("1.234,50"), from the exact
-// kuruş of the DECIMAL column.
-QString amountText(const QVariant &amount)
-{
-    const qint64 k = kurus(amount);
-    const bool negative = k < 0;
-    const qint64 a = negative ? -k : k;
-    QString whole = QString::number(a / 100);
-    for (int i = whole.size() - 3; i > 0; i -= 3)
-        whole.insert(i, QLatin1Char('.'));
-    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char(',')
-           + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The price field's text as the exact decimal text stored ("1250.00"). An
-// empty field means 0; a text that is not an amount stops the handler with
-// the standard error box before anything is written.
-QString priceForStorage(const QString &text)
-{
-    if (text.isEmpty())
-        return QStringLiteral("0.00");
-    amountForParameter(text);   // throws for a text that is no amount
-    return amountForSql(text);
-}
 
 } // namespace
 
@@ -148,7 +124,7 @@ void TFrmIslemTanit::buildForm()
     E_IslemAciklama->setPlaceholderText(QStringLiteral("İşlemle ilgili açıklama"));
 
     // The on/off slider: a check box, on when checked.
-    SGaranti = named(new QCheckBox(sGroupBox1), "SGaranti");
+    SGaranti = named(new TSlider(sGroupBox1), "SGaranti");
     SGaranti->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     E_G_Sure = named(new QSpinBox(sGroupBox1), "E_G_Sure");
@@ -266,7 +242,7 @@ void TFrmIslemTanit::wireHandlers()
     connect(BtnIslemGetir, &QPushButton::clicked, this, &TFrmIslemTanit::BtnIslemGetirClick);
     connect(BtnDuzeltmeVazgec, &QToolButton::clicked, this, &TFrmIslemTanit::BtnDuzeltmeVazgecClick);
     connect(BtnIslemKaydet, &QPushButton::clicked, this, &TFrmIslemTanit::BtnIslemKaydetClick);
-    connect(SGaranti, &QCheckBox::toggled, this, [this] { SGarantiSliderChange(); });
+    connect(SGaranti, &TSlider::SliderChange, this, &TFrmIslemTanit::SGarantiSliderChange);
     hookKeyPress(E_IslemAdi, [this](QWidget *s, QChar &k) { E_IslemAdiKeyPress(s, k); });
     hookKeyPress(E_IslemFiyat, [this](QWidget *s, QChar &k) { E_IslemFiyatKeyPress(s, k); });
     hookKeyDown(E_IslemFiyat, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { E_IslemFiyatKeyDown(s, k); });
@@ -341,6 +317,7 @@ void TFrmIslemTanit::resetForm()
     E_IslemAciklama->clear();
     Combo_G_Tur->setCurrentIndex(-1);
     SetGaranti(false);
+    E_G_Sure->setMinimum(1);
     E_G_Sure->setValue(1);
     PanelDuzelt->setVisible(false);
 }
@@ -373,11 +350,7 @@ void TFrmIslemTanit::loadList()
 
 void TFrmIslemTanit::SetGaranti(bool on)
 {
-    {
-        const QSignalBlocker block(SGaranti);
-        SGaranti->setChecked(on);
-    }
-    SGarantiSliderChange();
+    SGaranti->setChecked(on);   // runs SGarantiSliderChange, also for the same state
 }
 
 void TFrmIslemTanit::SGarantiSliderChange()
@@ -437,7 +410,17 @@ void TFrmIslemTanit::BtnIslemKaydetClick()
         Combo_G_Tur->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString tutar = priceForStorage(E_IslemFiyat->text());
+    // The price as the exact decimal stored; an empty field is 0. A text
+    // that is no amount, or more than the column holds, is refused here,
+    // before any statement.
+    const QString fiyat = E_IslemFiyat->text();
+    const std::optional<qint64> fiyatKurus = fiyat.isEmpty() ? std::optional<qint64>(0) : Money::parse(fiyat);
+    if (!fiyatKurus) {
+        ShowWarning(Money::refusal(fiyat), 1);
+        E_IslemFiyat->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const QString tutar = Money::sqlText(*fiyatKurus);
     const int sure = E_G_Sure->value();
     const int firma = KULLANICIBILGI.FIRMAID;
     const QString adi = E_IslemAdi->text();
@@ -553,17 +536,21 @@ void TFrmIslemTanit::P_DüzeltClick()
     E_IslemID->setText(q->FieldByName(QStringLiteral("T_KARTID")).AsString());
     E_IslemAciklama->setText(q->FieldByName(QStringLiteral("T_KARTACIKLAMA")).AsString());
     // The entry's own price, so that saving a changed description keeps it.
-    E_IslemFiyat->setText(amountText(q->FieldByName(QStringLiteral("FIYAT")).Value()));
+    E_IslemFiyat->setText(Money::format(Money::fromColumn(q->FieldByName(QStringLiteral("FIYAT")).Value())));
+    // The stored duration as it is, 0 included: saving without touching it
+    // writes it back unchanged. Typed durations start at 1.
+    const int sure = q->FieldByName(QStringLiteral("T_GARANTISURE")).AsInteger();
+    E_G_Sure->setMinimum(qMin(1, sure));
     if (q->FieldByName(QStringLiteral("T_GARANTI")).AsInteger() == 1) {
         SetGaranti(true);
-        E_G_Sure->setValue(qMax(1, q->FieldByName(QStringLiteral("T_GARANTISURE")).AsInteger()));
+        E_G_Sure->setValue(sure);
         // A unit code outside the list leaves the drop-down empty; saving
         // with the warranty on is then refused.
         const int code = q->FieldByName(QStringLiteral("T_GARANTISURETUR")).AsInteger();
         Combo_G_Tur->setCurrentIndex(code >= 1 && code <= 3 ? code - 1 : -1);
     } else {
         SetGaranti(false);
-        E_G_Sure->setValue(1);
+        E_G_Sure->setValue(sure);
         Combo_G_Tur->setCurrentIndex(-1);
     }
     LblDuzelt->setText(QStringLiteral(" İşlem Düzenleniyor."));

@@ -8,7 +8,7 @@
 #include "ui/SizeGuard.h"
 
 class QAction;
-class QCheckBox;
+class TSlider;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -33,7 +33,7 @@ public:
     QLineEdit *E_IslemAdi;
     QLineEdit *E_IslemFiyat;
     QLineEdit *E_IslemAciklama;
-    QCheckBox *SGaranti;
+    TSlider *SGaranti;
     QSpinBox *E_G_Sure;
     QComboBox *Combo_G_Tur;
     QPushButton *BtnIslemKaydet;

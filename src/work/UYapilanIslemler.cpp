@@ -9,6 +9,7 @@
 #include "work/OperationsStatements.h"
 
 #include "data/Gerekli.h"
+#include "data/Money.h"
 #include "data/UData.h"
 #include "data/Values.h"
 #include "ui/DataGrid.h"
@@ -18,10 +19,12 @@
 #include "ui/MoneyEdit.h"
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "ui/Slider.h"
 #include "ui/Widgets.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
@@ -48,6 +51,14 @@ using Ui::tahoma;
 
 namespace {
 
+const QSize kDesignedSize(1044, 565);
+
+// The signed-in workshop's row is gone or unreadable.
+const QString kFirmaOkunamadi = QStringLiteral("Hata! Firma Bilgileri Alınamadı.");
+
+// Quantity x unit price beyond what the line's total column holds.
+const QString kToplamSigmaz = QStringLiteral("Tutar Çok Büyük: Miktar x Birim Fiyat Toplam Sütununa Sığmıyor.");
+
 // Catalogue list: only the name, over the whole width.
 const GridLayout kCatalogueLayout{
     0, 0, 16,
@@ -62,45 +73,6 @@ const GridLayout kLinesLayout{
      GridColumn{4, QStringLiteral("Tutar"), 86, true, Qt::AlignRight, Qt::AlignCenter, 0, QStringLiteral("#,##0.00")},
      GridColumn{15, QStringLiteral("Açıklama"), 0, false, Qt::AlignLeft, Qt::AlignCenter, 8}}};
 
-// Largest amount of the money columns (DECIMAL(15,2)), in kuruş.
-constexpr qint64 MaxKurus = 999999999999999LL;
-
-// An amount in kuruş as the exact decimal text bound to a DECIMAL column.
-QString kurusText(qint64 k)
-{
-    const bool negative = k < 0;
-    const qint64 a = negative ? -k : k;
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
-
-// An amount in kuruş as the screens show it ("#,##0.00").
-QString kurusShown(qint64 k)
-{
-    return formatNumber(double(k) / 100.0, QStringLiteral("#,##0.00"));
-}
-
-// The unit price typed into the money field, in kuruş. A text that is no
-// amount (empty, "1,2,3") stops the handler with the standard error box
-// before any statement is sent; a third decimal rounds as the column does.
-qint64 priceKurus(const QString &text)
-{
-    amountForParameter(text);   // throws DbError for a text that is no amount
-    const QString plain = amountForSql(text);
-    const int dot = plain.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? plain : plain.left(dot);
-    const QString frac = dot < 0 ? QString() : plain.mid(dot + 1);
-    if (whole.size() > 13)
-        throw DbError(QStringLiteral("Out of range value for column 'T_BIRIMFIYAT'"));
-    qint64 k = (whole.isEmpty() ? 0 : whole.toLongLong()) * 100
-               + frac.leftJustified(2, QLatin1Char('0')).left(2).toLongLong();
-    if (frac.size() > 2 && frac.at(2) >= QLatin1Char('5'))
-        ++k;
-    return k;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- construction
@@ -112,7 +84,13 @@ TFrmYapilanIslemler::TFrmYapilanIslemler(QWidget *owner) : TModalDialog(owner)
     setInstance(&FrmYapilanIslemler, this);
     setFont(tahoma(16));
     buildLayout();
-    resize(1044, 565);
+    // A single fixed border: the designed size, not resized by dragging
+    // (maximised with the main window, see changeEvent), opened centred on
+    // the screen rather than over the card.
+    setFixedSize(kDesignedSize);
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     wireHandlers();
     FormCreate();
 }
@@ -228,7 +206,7 @@ void TFrmYapilanIslemler::buildLayout()
     E_Tutar->setPlaceholderText(QStringLiteral("0,00"));
     E_Tutar->setText(QStringLiteral("0,00"));
     E_Tutar->setMinimumWidth(110);
-    S_MalzMusteriMiGetirdi = named(new QCheckBox(this), "S_MalzMusteriMiGetirdi");
+    S_MalzMusteriMiGetirdi = named(new TSlider(this), "S_MalzMusteriMiGetirdi");
     auto *miktarLbl = new QLabel(QStringLiteral("Miktar : "), this);
     miktarLbl->setBuddy(E_Miktar);
     auto *fiyatLbl = new QLabel(QStringLiteral("B.Fiyat : "), this);
@@ -325,7 +303,7 @@ void TFrmYapilanIslemler::wireHandlers()
     connect(BtnY_IslemEklenenGetir, &QPushButton::clicked, this, &TFrmYapilanIslemler::BtnY_IslemEklenenGetirClick);
     connect(GridIslem, &TDBGrid::CellClick, this, &TFrmYapilanIslemler::GridIslemCellClick);
     // The user's switch; the window's own switching runs the rule itself.
-    connect(S_MalzMusteriMiGetirdi, &QCheckBox::clicked, this, &TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange);
+    connect(S_MalzMusteriMiGetirdi, &TSlider::SliderChange, this, &TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange);
     hookKeyPress(E_Miktar, [this](QWidget *s, QChar &k) { E_MiktarKeyPress(s, k); });
     hookKeyPress(E_Tutar, [this](QWidget *s, QChar &k) { E_TutarKeyPress(s, k); });
     hookKeyDown(E_Tutar, [this](QWidget *s, int &k, Qt::KeyboardModifiers) { E_TutarKeyDown(s, k); });
@@ -381,6 +359,19 @@ void TFrmYapilanIslemler::BtnKapatClick()
     // The opener refreshes the card once the modal call returns; Esc, both
     // buttons and the window's close box all end here or in reject().
     reject();
+}
+
+void TFrmYapilanIslemler::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::WindowStateChange) {
+        if (windowState() & Qt::WindowMaximized) {
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else {
+            setFixedSize(kDesignedSize);
+        }
+    }
+    TModalDialog::changeEvent(e);
 }
 
 void TFrmYapilanIslemler::resizeEvent(QResizeEvent *e)
@@ -460,18 +451,14 @@ void TFrmYapilanIslemler::loadLines()
     grid_son = GridIslemSecili->width();
     grid_hesapla = ApplyGridLayout(GridIslemSecili, kLinesLayout);
     LblToplamTutar->setText(QStringLiteral("Toplam : ")
-                            + kurusShown(kurus(q->FieldAt(0, QStringLiteral("TOPLAMTUTAR")).Value())));
+                            + Money::format(kurus(q->FieldAt(0, QStringLiteral("TOPLAMTUTAR")).Value())));
 }
 
 // ---------------------------------------------------------------- entry row
 
 void TFrmYapilanIslemler::setSlider(bool on)
 {
-    {
-        const QSignalBlocker block(S_MalzMusteriMiGetirdi);
-        S_MalzMusteriMiGetirdi->setChecked(on);
-    }
-    S_MalzMusteriMiGetirdiSliderChange();
+    S_MalzMusteriMiGetirdi->setChecked(on);   // runs the change handler, also for the same state
 }
 
 void TFrmYapilanIslemler::GridIslemCellClick(int row, int)
@@ -492,7 +479,7 @@ void TFrmYapilanIslemler::GridIslemCellClick(int row, int)
     LblIslemAdi->setText(m_picked.kartAdi);
     LblMalzAciklama->setText(q->FieldByName(QStringLiteral("T_KARTACIKLAMA")).AsString());
     E_Miktar->setValue(1);
-    E_Tutar->setText(kurusShown(kurus(m_picked.tutar)));
+    E_Tutar->setText(Money::format(kurus(m_picked.tutar)));
     E_IslemID->setText(QString::number(m_picked.kartId));
     E_Miktar->setFocus(Qt::OtherFocusReason);
 }
@@ -510,7 +497,7 @@ void TFrmYapilanIslemler::S_MalzMusteriMiGetirdiSliderChange()
     // The picked entry's price in add mode, the edited line's current
     // catalogue price in edit mode.
     const QVariant price = E_IslemID->text().isEmpty() ? m_edited.kartTutar : m_picked.tutar;
-    E_Tutar->setText(kurusShown(kurus(price)));
+    E_Tutar->setText(Money::format(kurus(price)));
 }
 
 void TFrmYapilanIslemler::E_MiktarKeyPress(QWidget *, QChar &key)
@@ -587,15 +574,27 @@ void TFrmYapilanIslemler::BtnEkleClick()
     }
 
     // Amounts in kuruş, bound as exact decimals. A price that is no amount
-    // (an empty field too, in both modes) stops here with the error box.
-    qint64 birim = priceKurus(E_Tutar->text());
+    // (an empty field too, in both modes) or more than the column holds is
+    // refused here, and so is a total the column cannot hold: before any
+    // statement.
+    const QString fiyat = E_Tutar->text();
+    const std::optional<qint64> parsed = Money::parse(fiyat);
+    if (!parsed) {
+        Uyar(Money::refusal(fiyat), 1);
+        E_Tutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     line.adet = toInt(E_Miktar->text());
-    if (musteriGetirdi)
-        birim = 0;   // the customer's own material is never charged
-    if (line.adet > 0 && birim > MaxKurus / line.adet)
-        throw DbError(QStringLiteral("Out of range value for column 'T_TUTAR'"));
-    line.birimFiyat = kurusText(birim);
-    line.tutar = kurusText(birim * line.adet);
+    // The customer's own material is never charged.
+    const qint64 birim = musteriGetirdi ? 0 : *parsed;
+    const std::optional<qint64> toplam = Money::times(birim, line.adet);
+    if (!toplam) {
+        Uyar(kToplamSigmaz, 1);
+        E_Tutar->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    line.birimFiyat = Money::sqlText(birim);
+    line.tutar = Money::sqlText(*toplam);
     line.aciklama = E_Aciklama->text();
 
     const int firma = KULLANICIBILGI.FIRMAID;
@@ -618,8 +617,11 @@ void TFrmYapilanIslemler::BtnEkleClick()
     // inside the retry, which asks nothing.
     operationsLineNumber(g, firma, v, line.islemId);
     g->Open();
-    if (g->RecordCount() == 0)
+    if (g->RecordCount() == 0) {
+        // The signed-in workshop's row could not be read: nothing is written.
+        Dialogs::Error(kFirmaOkunamadi);
         return;
+    }
     if (g->FieldByName(QStringLiteral("ISLEM_SAY")).AsInteger() > 0) {
         const QString text = LblIslemAdi->text() + QStringLiteral(" İşlemi daha önceden listeye eklemiştiniz. ")
                              + QStringLiteral(" Devam Etmek İstiyor musunuz?");
@@ -630,6 +632,8 @@ void TFrmYapilanIslemler::BtnEkleClick()
     retryOnConflict([&] {
         operationsLineNumber(g, firma, v, line.islemId);
         const int siraId = nextId(g);
+        if (g->RecordCount() == 0)
+            throw DbError(kFirmaOkunamadi);
         operationsInsert(g, firma, v, line, siraId);
         g->ExecSQL();
         saved = true;
@@ -670,13 +674,17 @@ bool TFrmYapilanIslemler::loadSelectedLine()
 
     LblIslemAdi->setText(m_edited.kartAdi);
     E_Miktar->setValue(adet);
-    E_Tutar->setText(kurusShown(kurus(m_edited.birimFiyat)));
+    E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     E_Aciklama->setText(aciklama);
     // The rule runs when the switch goes on, or off from on (then the price
     // becomes the entry's current catalogue price).
     const bool wasOn = S_MalzMusteriMiGetirdi->isChecked();
     if (on || wasOn)
         setSlider(on);
+    // A charged line shows its own price, also after a customer-supplied
+    // line was loaded (switching the slider off put the catalogue's there).
+    if (!on)
+        E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     return true;
 }
 
@@ -694,7 +702,7 @@ void TFrmYapilanIslemler::changeQuantity(int delta)
     // The line keeps its own unit price: the total follows the quantity,
     // never a changed catalogue price.
     if (!S_MalzMusteriMiGetirdi->isChecked())
-        E_Tutar->setText(kurusShown(kurus(m_edited.birimFiyat)));
+        E_Tutar->setText(Money::format(kurus(m_edited.birimFiyat)));
     const qint64 next = qint64(E_Miktar->value()) + delta;
     E_Miktar->setValue(int(qBound(qint64(1), next, qint64(INT_MAX))));
     duzenleniyor = 1;

@@ -10,7 +10,7 @@
 #include <QVariant>
 
 class QAction;
-class QCheckBox;
+class TSlider;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -54,7 +54,7 @@ public:
     QLineEdit *E_Aciklama;
     QSpinBox *E_Miktar;
     QLineEdit *E_Tutar;
-    QCheckBox *S_MalzMusteriMiGetirdi;
+    TSlider *S_MalzMusteriMiGetirdi;
     QToolButton *BtnEkle;
 
     // ---- the visit's lines
@@ -106,6 +106,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     void buildLayout();

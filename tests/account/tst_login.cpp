@@ -410,22 +410,48 @@ private slots:
         QVERIFY(TestDb::scalar("SELECT T_CIKIS FROM AT_FIRMA_GIRIS").toString().isEmpty());
     }
 
-    // An unreachable server shows no box and signs nobody in; the message
-    // list gets the one line that names the cause.
-    void unreachableServerNamesTheCause()
+    // Wrong settings show no box and sign nobody in; the message list gets
+    // the one line that names the cause: an unreachable server, an
+    // application account without rights on the named database (named), a
+    // database without the program's tables (named, with how to load them).
+    void wrongSettingsNameTheCause_data()
     {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("server unreachable") << "socket"
+            << "- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.";
+        QTest::newRow("account without rights on the database") << "rights"
+            << "- Veritabanı '" + TestDb::databaseName() + "' bu hesaba açık değil. Ayarlardaki kullanıcı adını ve "
+               "veritabanı adını kontrol ediniz; hesaba bu veritabanında yetki verilmesi gerekir.";
+        QTest::newRow("database without the schema") << "schema"
+            << "- Veritabanı 'zt_login_bos' içinde Zerkon şeması yok. Şemayı yükleyiniz: mariadb zt_login_bos < schema/schema.sql";
+    }
+    void wrongSettingsNameTheCause()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, line);
         addWorkshop(1, "a@b.c", "p");
         options();
+        TestDb::exec("CREATE DATABASE IF NOT EXISTS zt_login_bos CHARACTER SET utf8mb4 COLLATE utf8mb4_turkish_ci;\n"
+                     "CREATE USER IF NOT EXISTS 'zt_yetkisiz'@'localhost' IDENTIFIED BY 'yetkisiz-pw';\n"
+                     "GRANT SELECT ON zt_login_bos.* TO 'zt_yetkisiz'@'localhost';\n");
         MainWindowFixture f;
         AppConfig saved = config();
         AppConfig bad = saved;
-        bad.db.socket = "/nonexistent/zerkon.sock";
+        if (what == "socket") {
+            bad.db.socket = "/nonexistent/zerkon.sock";
+        } else if (what == "rights") {
+            bad.db.user = "zt_yetkisiz";
+            bad.db.password = "yetkisiz-pw";
+        } else {
+            bad.db.database = "zt_login_bos";
+        }
         setConfig(bad);
         f.signIn("a@b.c", "p");
         setConfig(saved);
         QVERIFY(Dialogs::shown().isEmpty());
         QVERIFY(f.w->PLogin->isVisible());
-        QCOMPARE(f.w->MemoLines(), QStringList{QStringLiteral("- Veritabanı sunucusuna ulaşılamıyor. İnternet bağlantınızı kontrol edip tekrar deneyiniz.")});
+        QCOMPARE(f.w->MemoLines(), QStringList{line});
         QCOMPARE(KULLANICIBILGI.FIRMAID, 0);
     }
 

@@ -159,6 +159,10 @@ private slots:
         QTest::newRow("0,004 rounds to nothing") << "0,004" << true << "Nakit" << "Ödenen Tutar Boş Olamaz" << "O_OdenenTutar" << "Nakit";
         QTest::newRow("more digits than the column holds") << "12345678901234,00" << true << "Nakit"
                                                            << "12345678901234,00 Hatalı Para Formatı Tespit Edildi. " << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("two commas") << "1,2,3" << true << "Nakit"
+                                    << "1,2,3 Hatalı Para Formatı Tespit Edildi. " << "O_OdenenTutar" << "Nakit";
+        QTest::newRow("pasted letters") << "12a" << true << "Nakit"
+                                        << "12a Hatalı Para Formatı Tespit Edildi. " << "O_OdenenTutar" << "Nakit";
         QTest::newRow("no date") << "100,00" << false << "Nakit" << "Ödeme Tarihi Boş Olamaz." << "O_OdemeTar" << "Nakit";
         QTest::newRow("no type") << "100,00" << true << "" << "Ödeme Türü Boş Olamaz." << "O_OdemeTuru" << "";
         QTest::newRow("unknown type") << "100,00" << true << "Çek" << "Ödeme Türü Sistemde Bulunamadı." << "O_OdemeTuru" << "";
@@ -178,7 +182,11 @@ private slots:
         if (!date)
             card->O_OdemeTar->clear();
         card->O_OdemeTuru->setEditText(type);
+        const bool amountRefused = message.endsWith(QStringLiteral("Hatalı Para Formatı Tespit Edildi. "));
+        const qint64 sent = TUniQuery::statementsSent();
         QTest::mouseClick(card->BtnOdemeKaydet, Qt::LeftButton);
+        if (amountRefused)
+            QCOMPARE(TUniQuery::statementsSent(), sent);
         QCOMPARE(warning(f), message);
         QCOMPARE(skinOf(f.w->LblUyari), QStringLiteral("SLIDER_OFF"));
         QCOMPARE(f.w->focusWidget() ? f.w->focusWidget()->objectName() : QString(), focused);

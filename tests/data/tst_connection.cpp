@@ -142,6 +142,8 @@ public:
                                 QStringLiteral("--pid-file=") + path("s.pid"), QStringLiteral("--log-error=") + path("error.log"),
                                 QStringLiteral("--port=%1").arg(port), QStringLiteral("--bind-address=127.0.0.1"),
                                 QStringLiteral("--character-set-server=latin1"), QStringLiteral("--collation-server=latin1_swedish_ci"),
+                                // Not strict: the program's session must be anyway.
+                                QStringLiteral("--sql-mode="),
                                 QStringLiteral("--ssl-ca=") + path("ca1.pem"), QStringLiteral("--ssl-cert=") + path("server.pem"),
                                 QStringLiteral("--ssl-key=") + path("server.key"), QStringLiteral("--innodb-buffer-pool-size=16M"),
                                 QStringLiteral("--innodb-log-file-size=16M"), QStringLiteral("--skip-log-bin"),
@@ -702,6 +704,38 @@ private slots:
         QCOMPARE(rows.at(0).at(2).toString(), QStringLiteral("utf8mb4"));
         QCOMPARE(rows.at(0).at(3).toString(), QStringLiteral("utf8mb4_turkish_ci"));
         QCOMPARE(rows.at(0).at(4).toInt(), 1);
+    }
+
+    // The server is configured loose; the program's session is strict on
+    // the first connection and after a restart, so a value that does not
+    // fit its column fails instead of being cut.
+    void strictWhateverTheServerSays()
+    {
+        for (const bool restarted : {false, true}) {
+            if (restarted) {
+                m_server.stop();
+                QString error;
+                QVERIFY2(m_server.start(&error), qPrintable(error));
+            }
+            const QString mode = select(QStringLiteral("SELECT @@SESSION.sql_mode")).at(0).at(0).toString();
+            QVERIFY2(mode.contains(QStringLiteral("STRICT_ALL_TABLES")), qPrintable(mode));
+            const QList<QPair<QString, QVariant>> cases = {
+                {QStringLiteral("INSERT INTO T (ID, TUTAR) VALUES (1, :V)"), QStringLiteral("1000000000000.00")},
+                {QStringLiteral("INSERT INTO T (ID, METIN) VALUES (1, :V)"), QString(256, QLatin1Char('x'))},
+                {QStringLiteral("INSERT INTO T (ID, SAYI) VALUES (1, :V)"), QStringLiteral("12a")},
+                {QStringLiteral("INSERT INTO T (ID, TARIH) VALUES (1, :V)"), QStringLiteral("2026-02-30")},
+            };
+            for (const auto &c : cases) {
+                bool failed = false;
+                try {
+                    exec(c.first, {{"V", c.second}});
+                } catch (const DbError &) {
+                    failed = true;
+                }
+                QVERIFY2(failed, qPrintable(c.first));
+                QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), 0);
+            }
+        }
     }
 
     // Inside a transaction a lost connection is never reopened behind the

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
 namespace {
@@ -463,6 +464,32 @@ private slots:
         QCOMPARE(edit.cursorPosition(), 2);
         edit.setText("ılık");   // text set by a screen too
         QCOMPARE(edit.text(), QStringLiteral("ILIK"));
+    }
+
+    // Qt's own model checker watches the grid's model through loads (with
+    // a change of columns), a filter on and off, a close and an empty
+    // result: every signal and every index it hands out must be consistent.
+    void modelPassesQtModelTester()
+    {
+        GridFixture g;
+        addNumberedRows(12);
+        QAbstractItemModelTester tester(g.grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        g.open();
+        QCOMPARE(g.grid->model()->rowCount(), 12);
+        g.q->SetFilterContains("ADI", "Satır 1");   // 1, 10, 11, 12
+        g.q->SetFiltered(true);
+        QCOMPARE(g.grid->model()->rowCount(), 4);
+        g.q->SetFiltered(false);
+        QCOMPARE(g.grid->model()->rowCount(), 12);
+        g.open(QStringLiteral("SELECT ID, ADI FROM T_GRID WHERE ID > 6 ORDER BY ID DESC"));
+        QCOMPARE(g.grid->model()->columnCount(), 2);
+        QCOMPARE(g.grid->model()->rowCount(), 6);
+        g.q->Close();
+        QCOMPARE(g.grid->model()->rowCount(), 0);
+        g.open(QStringLiteral("SELECT ID, ADI, TUTAR FROM T_GRID WHERE ID < 0"));
+        QCOMPARE(g.grid->model()->rowCount(), 0);
+        g.open();
+        QCOMPARE(g.grid->model()->rowCount(), 12);
     }
 };
 

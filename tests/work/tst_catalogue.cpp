@@ -10,6 +10,7 @@
 #include "work/UIslemTanit.h"
 
 #include <QAction>
+#include "ui/Slider.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -241,15 +242,55 @@ private slots:
 
     // A price text that is no amount (pasted) stops the save with the error
     // box and writes nothing, for a new entry and for an edit.
-    void badPriceStopsWithErrorBox_data()
+    // The texts every money screen refuses, with the same message, before
+    // any statement (the card's payment and the operations window refuse
+    // the same).
+    // Düzelt keeps what is stored: a warranty duration of 0 stays 0, and
+    // the unit is found by its code even when the code list has no names
+    // for the units (unit 2 shows "Ay").
+    void editKeepsStoredDurationAndUnit()
+    {
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "DELETE FROM AT_GENELKOD WHERE T_EKRAN='GARANTISURETUR';\n"
+            "INSERT INTO AT_KART (T_FIRMAID,T_KARTID,T_KARTADI,T_KARTACIKLAMA,T_TUTAR,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIKKULLANILAN,T_AKTIF) VALUES "
+            "(1,7,'Egzoz','',100.00,1,0,2,0,1),(1,8,'Cam','',50.00,0,0,0,0,1);\n"));
+        MainWindowFixture f;
+        TFrmIslemTanit *s = openCatalogue(f);
+        selectEntry(s, 7);
+        s->P_Düzelt->trigger();
+        QCOMPARE(s->E_G_Sure->value(), 0);
+        QCOMPARE(s->Combo_G_Tur->currentText(), QStringLiteral("Ay"));
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(warning(f), QStringLiteral("Egzoz Güncellendi."));
+        QCOMPARE(entryRow(1, 7), QStringLiteral("Egzoz||100.00|1|0|2|0|1"));
+
+        // Without warranty too; a new entry starts at 1 again.
+        selectEntry(s, 8);
+        s->P_Düzelt->trigger();
+        QCOMPARE(s->E_G_Sure->value(), 0);
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(entryRow(1, 8), QStringLiteral("Cam||50.00|0|0|0|0|1"));
+        QCOMPARE(s->E_G_Sure->value(), 1);
+        QCOMPARE(s->E_G_Sure->minimum(), 1);
+    }
+
+    void badPriceRefusedBeforeAnyStatement_data()
     {
         QTest::addColumn<int>("editId");
-        QTest::newRow("new") << 0;
-        QTest::newRow("edit") << 1;
+        QTest::addColumn<QString>("price");
+        for (const int id : {0, 1}) {
+            const char *mode = id ? "edit" : "new";
+            QTest::addRow("%s, 1,2,3", mode) << id << "1,2,3";
+            QTest::addRow("%s, pasted letters", mode) << id << "12a";
+            QTest::addRow("%s, 14 integer digits", mode) << id << "12345678901234,00";
+            QTest::addRow("%s, rounds past the column", mode) << id << "9999999999999,995";
+        }
     }
-    void badPriceStopsWithErrorBox()
+    void badPriceRefusedBeforeAnyStatement()
     {
         QFETCH(int, editId);
+        QFETCH(QString, price);
         fixture();
         MainWindowFixture f;
         TFrmIslemTanit *s = openCatalogue(f);
@@ -258,9 +299,16 @@ private slots:
             s->P_Düzelt->trigger();
         }
         s->E_IslemAdi->setText(editId ? s->E_IslemAdi->text() : QStringLiteral("Yeni"));
-        s->E_IslemFiyat->setText(QStringLiteral("1,2,3"));
+        // Typed in elsewhere: the price field's own exit check is not what
+        // is tested here.
+        s->E_IslemAciklama->setFocus();
+        s->E_IslemFiyat->setText(price);
+        const qint64 sent = TUniQuery::statementsSent();
         QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
-        QCOMPARE(errorBoxes().size(), 1);
+        QCOMPARE(TUniQuery::statementsSent(), sent);
+        QCOMPARE(warning(f), price + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "));
+        QCOMPARE(s->focusWidget(), static_cast<QWidget *>(s->E_IslemFiyat));
+        QVERIFY(errorBoxes().isEmpty());
         QCOMPARE(entries(1), 5);
         QCOMPARE(entryRow(1, 1), QStringLiteral("Balata|Ön takım|450.00|1|2|2|0|1"));
         QCOMPARE(s->E_IslemID->text(), editId ? QString::number(editId) : QString());

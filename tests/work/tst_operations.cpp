@@ -9,9 +9,11 @@
 
 #include "ui/PanelBaslik.h"
 #include "ui/Skin.h"
+#include "work/OperationsStatements.h"
 #include "work/UYapilanIslemler.h"
 
 #include <QAction>
+#include "ui/Slider.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -102,7 +104,7 @@ private:
     // drive runs inside the modal loop, then the window is closed (unless
     // drive closed it). Returns whether the window was seen.
     bool withWindow(TFrmAra *card, const std::function<void(TFrmYapilanIslemler *)> &drive,
-                    Close how = Close::Esc)
+                    Close how = Close::Esc, QWidget *clicked = nullptr, QPoint at = QPoint())
     {
         auto seen = std::make_shared<bool>(false);
         // The timer belongs to this call: when the pencil opens nothing, it
@@ -122,7 +124,7 @@ private:
             if (FrmYapilanIslemler == w && w->isVisible())
                 w->reject();
         });
-        QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
+        QTest::mouseClick(clicked ? clicked : card->BtnIslemEkle, Qt::LeftButton, Qt::NoModifier, at);
         return *seen;
     }
 
@@ -531,14 +533,57 @@ private slots:
         QCOMPARE(warning(f), QString());
     }
 
+    // A pasted price with a third decimal is rounded once, and the total is
+    // that rounded price times the quantity. A total the line's column
+    // cannot hold is refused before any statement, on add and on +1.
+    void pastedPriceAndTotalLimit()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        Seams::answer({Answer::Yes, Answer::Yes});
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            pick(w, Hidrolik);
+            w->E_Miktar->setValue(3);
+            w->E_Tutar->setText(QStringLiteral("12,345"));
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Hidrolik Kaydedildi."));
+            QCOMPARE(line(6), QStringLiteral("4|3|1|12.35|37.05||0|0|0|1"));
+
+            pick(w, Hidrolik);
+            w->E_Miktar->setValue(2);
+            w->E_Tutar->setText(QStringLiteral("5.000.000.000.000,00"));
+            qint64 sent = TUniQuery::statementsSent();
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            QCOMPARE(TUniQuery::statementsSent(), sent);
+            QCOMPARE(w->LblUyariIslemler->text(),
+                     QStringLiteral("Tutar Çok Büyük: Miktar x Birim Fiyat Toplam Sütununa Sığmıyor."));
+            QCOMPARE(lines(), 7);
+
+            // The largest price once fits; +1 would double it.
+            TestDb::exec(QStringLiteral("UPDATE AT_MUSTERI_ARAC_BAKIM_P SET T_ADET=1,T_BIRIMFIYAT=9999999999999.99,"
+                                        "T_TUTAR=9999999999999.99 WHERE T_FIRMAID=1 AND T_SIRAID=6"));
+            w->BtnY_IslemEklenenGetirClick();
+            w->GridIslemSecili->SelectRow(rowOf(w, QStringLiteral("Hidrolik")));
+            sent = TUniQuery::statementsSent();
+            w->P_MiktarEkle->trigger();
+            QCOMPARE(TUniQuery::statementsSent(), sent);
+            QCOMPARE(line(6), QStringLiteral("4|1|1|9999999999999.99|9999999999999.99||0|0|0|1"));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     void badPriceStopsBothModes_data()
     {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("price");
-        QTest::newRow("add, empty") << false << "";
-        QTest::newRow("add, 1,2,3") << false << "1,2,3";
-        QTest::newRow("edit, empty") << true << "";
-        QTest::newRow("edit, 1,2,3") << true << "1,2,3";
+        for (const bool edit : {false, true}) {
+            const char *mode = edit ? "edit" : "add";
+            QTest::addRow("%s, empty", mode) << edit << "";
+            QTest::addRow("%s, 1,2,3", mode) << edit << "1,2,3";
+            QTest::addRow("%s, pasted letters", mode) << edit << "12a";
+            QTest::addRow("%s, 14 integer digits", mode) << edit << "12345678901234,00";
+        }
     }
     void badPriceStopsBothModes()
     {
@@ -559,7 +604,9 @@ private slots:
             const qint64 sent = TUniQuery::statementsSent();
             QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
             QCOMPARE(TUniQuery::statementsSent(), sent);
-            QCOMPARE(boxes(Dialogs::Kind::Error).size(), 1);
+            QCOMPARE(w->LblUyariIslemler->text(), price + QStringLiteral(" Hatalı Para Formatı Tespit Edildi. "));
+            QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->E_Tutar));
+            QVERIFY(boxes(Dialogs::Kind::Error).isEmpty());
         });
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(lines(), 6);
@@ -604,6 +651,52 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(line(3), QStringLiteral("3|4|1|15.00|60.00|Ön 've' arka|1|1|3|1"));
         QCOMPARE(line(1), QStringLiteral("1|2|1|200.00|400.00|Motor yağı|1|6|2|1"));
+        QCOMPARE(lines(), 6);
+    }
+
+    // Düzelt on a customer-supplied line, then, unsaved, on a charged line:
+    // the charged line's own price shows (not the catalogue's 250,00), and
+    // saving keeps its price and total.
+    void editChargedLineAfterCustomerSupplied()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            TDBGrid *g = w->GridIslemSecili;
+            g->SelectRow(rowOf(w, QStringLiteral("Filtre")));
+            w->P_Duzelt->trigger();
+            QVERIFY(w->S_MalzMusteriMiGetirdi->isChecked());
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("0,00"));
+            g->SelectRow(rowOf(w, QStringLiteral("Yağ Değişimi")));
+            w->P_Duzelt->trigger();
+            QVERIFY(!w->S_MalzMusteriMiGetirdi->isChecked());
+            QCOMPARE(w->E_Tutar->text(), QStringLiteral("200,00"));
+            QVERIFY(w->E_Tutar->isEnabled());
+            pressEnter(w->E_Aciklama);
+            QCOMPARE(w->LblUyariIslemler->text(), QStringLiteral("Yağ Değişimi Güncellendi."));
+        });
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(line(1), QStringLiteral("1|2|1|200.00|400.00|Motor yağı|1|6|2|1"));
+    }
+
+    // The signed-in workshop's row cannot be read when a line is added:
+    // the standard error box, nothing written.
+    void unreadableWorkshopRowOnAdd()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        withWindow(card, [&](TFrmYapilanIslemler *w) {
+            pick(w, Balata);
+            TestDb::exec(QStringLiteral("DELETE FROM AT_FIRMA WHERE T_FIRMAID=1"));
+            QTest::mouseClick(w->BtnEkle, Qt::LeftButton);
+            const auto errors = boxes(Dialogs::Kind::Error);
+            QCOMPARE(errors.size(), 1);
+            QCOMPARE(errors.first().text, QStringLiteral("Hata! Firma Bilgileri Alınamadı."));
+            QVERIFY(w->LblUyariIslemler->text().isEmpty());
+        });
+        QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(lines(), 6);
     }
 
@@ -829,6 +922,99 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
     }
 
+    // Besides the pencil, a click on the card's operations title, and on
+    // the operations panel of a visit without lines, opens the window for
+    // the selected visit.
+    void openedByTitleAndEmptyPanel()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        QString bakim;
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) { bakim = w->E_Y_BakimID->text(); }, Close::Esc,
+                           card->lblYapilanIslemlerBaslik));
+        QCOMPARE(bakim, QStringLiteral("2"));
+
+        // Visit 1 has no lines: the panel shows its empty-panel label.
+        TUniQuery *visits = FrmData->UniBakim;
+        int row = -1;
+        for (int r = 0; r < visits->RecordCount(); ++r)
+            if (visits->FieldAt(r, QStringLiteral("T_BAKIMID")).AsInteger() == 1
+                && visits->FieldAt(r, QStringLiteral("T_MUSTERIID")).AsInteger() == 10)
+                row = r;
+        QVERIFY(row >= 0);
+        clickCell(card->GridBakim, row, 1);
+        QTRY_VERIFY(card->LblIslemYok->isVisible());
+        bakim.clear();
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) { bakim = w->E_Y_BakimID->text(); }, Close::Esc,
+                           card->LblIslemYok));
+        QCOMPARE(bakim, QStringLiteral("1"));
+    }
+
+    // Warranty end dates from the visit's date: years, months (the month's
+    // last day where the day is missing), days, and no warranty.
+    void warrantyEndDates_data()
+    {
+        QTest::addColumn<QString>("visitDate");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("years") << "2026-01-15" << 1 << 2 << "Not - Garanti Bitiş : 15.01.2028";
+        QTest::newRow("leap day plus a year") << "2024-02-29" << 1 << 1 << "Not - Garanti Bitiş : 28.02.2025";
+        QTest::newRow("months") << "2026-01-15" << 2 << 6 << "Not - Garanti Bitiş : 15.07.2026";
+        QTest::newRow("month end") << "2026-01-31" << 2 << 1 << "Not - Garanti Bitiş : 28.02.2026";
+        QTest::newRow("days") << "2026-01-15" << 3 << 10 << "Not - Garanti Bitiş : 25.01.2026";
+        QTest::newRow("days over the year") << "2025-12-25" << 3 << 10 << "Not - Garanti Bitiş : 04.01.2026";
+        QTest::newRow("no warranty") << "2026-01-15" << 0 << 0 << "Not";
+    }
+    void warrantyEndDates()
+    {
+        QFETCH(QString, visitDate);
+        QFETCH(int, unit);
+        QFETCH(int, duration);
+        QFETCH(QString, description);
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM) VALUES (1,10,101,3,1,'%1',1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_AKTIF) VALUES "
+            "(1,10,101,3,1,1,1,1,10,10,'Not',%2,%3,%4,1);\n")
+                         .arg(visitDate).arg(unit ? 1 : 0).arg(duration).arg(unit));
+        MainWindowFixture f;
+        signIn(f);
+        TUniQuery *q = FrmData->UniBos2;
+        operationsLines(q, 1, VisitKey{10, 101, 3});
+        q->Open();
+        QCOMPARE(q->RecordCount(), 1);
+        QCOMPARE(q->FieldByName(QStringLiteral("ASD")).AsString(), description);
+    }
+
+    // A single fixed border: the designed size that dragging cannot change,
+    // centred on the screen, not over the card; maximised it may grow.
+    void fixedBorderCentredOnScreen()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmAra *card = open(f);
+        f.w->move(0, 0);
+        QVERIFY(withWindow(card, [&](TFrmYapilanIslemler *w) {
+            QCOMPARE(w->size(), QSize(1044, 565));
+            QCOMPARE(w->minimumSize(), w->size());
+            QCOMPARE(w->maximumSize(), w->size());
+            w->resize(w->width() + 130, w->height() + 40);
+            QCOMPARE(w->size(), QSize(1044, 565));
+            const QPoint screenCentre = w->screen()->availableGeometry().center();
+            QVERIFY2((w->geometry().center() - screenCentre).manhattanLength() <= 4,
+                     qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
+                                    .arg(w->geometry().center().x()).arg(w->geometry().center().y())
+                                    .arg(screenCentre.x()).arg(screenCentre.y())));
+            w->setWindowState(Qt::WindowMaximized);
+            QCOMPARE(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            w->setWindowState(Qt::WindowNoState);
+            QCOMPARE(w->maximumSize(), QSize(1044, 565));
+        }));
+        QVERIFY(!QTest::currentTestFailed());
+    }
+
     // A real change of size reads the lines again for the new widths and
     // keeps a half-filled entry row; the same size reads nothing.
     void resizeKeepsTheEntryRow()
@@ -844,7 +1030,8 @@ private slots:
             w->resize(w->size());
             QCoreApplication::processEvents();
             QCOMPARE(TUniQuery::statementsSent(), sent);
-            w->resize(w->width() + 130, w->height());
+            // The border is fixed; maximising is the change of size left.
+            w->setWindowState(Qt::WindowMaximized);
             QTRY_VERIFY(TUniQuery::statementsSent() > sent);
             TDBGrid *g = w->GridIslemSecili;
             QCOMPARE(g->ColumnWidth(1), (g->width() - 693) / 13 + 260);
