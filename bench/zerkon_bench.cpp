@@ -304,10 +304,26 @@ Samples readSamples()
     return s;
 }
 
+// The offscreen platform warns "This plugin does not support
+// propagateSizeHints()" each time a window's size limits change, thousands
+// of times a run (and Qt notes a missing XDG_RUNTIME_DIR once); the
+// benchmark prints only its own lines, so those are dropped and every other
+// message goes where it went.
+QtMessageHandler g_previousHandler = nullptr;
+void benchMessages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("does not support propagateSizeHints()"))
+        || message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    g_previousHandler = qInstallMessageHandler(benchMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     TApplication app(argc, argv);
     const Options opt = parseOptions(app.arguments());

@@ -9,6 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6sql6-mysql libmariadb-dev
   mariadb-server mariadb-client openssl python3 python3-pyftpdlib
+  galera-4 rsync desktop-file-utils
   libcurl4-openssl-dev
   fonts-dejavu-core fonts-wine qt6-translations-l10n xvfb xauth
   libqt6printsupport6 poppler-utils

@@ -356,7 +356,7 @@ void TFrmAnaForm::BtnProfiliTamamlaClick()
         g->ParamByName(QStringLiteral("CREATEUSER"), 0);
         g->ParamByName(QStringLiteral("PC"), KULLANICIBILGI.PC_NAME);
         g->ParamByName(QStringLiteral("IP"), KULLANICIBILGI.PC_IP);
-        g->ExecSQL();
+        execSafeToRepeat(g);
         FrmData->Disconnect();
     }
 }

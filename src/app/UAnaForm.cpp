@@ -1,4 +1,5 @@
 #include "app/UAnaForm.h"
+#include "data/Ids.h"
 
 #include "app/Application.h"
 #include "account/LoginStatements.h"
@@ -353,7 +354,7 @@ void TFrmAnaForm::FormClose()
         if (InternetVarMi() && ConnectDB()) {
             TUniQuery *q = FrmData->UniGonder;
             LoginStatements::signOut(q, KULLANICIBILGI.GIRISID, KULLANICIBILGI.FIRMAID, KULLANICIBILGI.AKTIF == 0);
-            q->ExecSQL();
+            execSafeToRepeat(q);
         }
     } catch (const std::exception &ex) {
         ShowException(ex);

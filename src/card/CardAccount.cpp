@@ -2,6 +2,7 @@
 // debts, payments as credits), recording a payment and deleting one.
 
 #include "card/UAra.h"
+#include "data/Ids.h"
 
 #include "data/Gerekli.h"
 #include "data/Money.h"
@@ -352,7 +353,7 @@ void TFrmAra::HesapSilClick()
     const qlonglong hesapId = q->FieldByName(QStringLiteral("HESAPID")).Value().toLongLong();
     TUniQuery *u = FrmData->UniGonder;
     CardStatements::deletePayment(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()), hesapId);
-    u->ExecSQL();
+    execSafeToRepeat(u);
     BtnHesapHareketiClick();
 }
 

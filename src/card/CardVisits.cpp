@@ -3,6 +3,7 @@
 // new-visit form with its filling aids and Enter chain, saving and deleting.
 
 #include "card/UAra.h"
+#include "data/Ids.h"
 
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
@@ -505,7 +506,7 @@ void TFrmAra::BtnBakimSilClick()
     TUniQuery *u = FrmData->UniGonder;
     CardStatements::deleteVisit(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
                                 idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
-    u->ExecSQL();
+    execSafeToRepeat(u);
     ShowWarning(QStringLiteral("\"") + tarih + QStringLiteral("\" Tarihli Bakım Silindi."), 0);
     BtnBakımGetirClick();
 }

@@ -3,6 +3,7 @@
 // resizing and closing.
 
 #include "card/UAra.h"
+#include "data/Ids.h"
 
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
@@ -347,7 +348,7 @@ void TFrmAra::sendRecentUpdate()
     TUniQuery *q = FrmData->UniGonder;
     CardStatements::recentVehicle(q, idParam(E_SeciliAracIDBakim->text()), KULLANICIBILGI.FIRMAID,
                                   idParam(E_SeciliMusteriID->text()));
-    q->ExecSQL();
+    execSafeToRepeat(q);
 }
 
 void TFrmAra::BtnAracGosterClick()

@@ -19,7 +19,46 @@ QString configFilePath()
                              .filePath(QStringLiteral("zerkon/zerkon.ini"));
     if (QFileInfo::exists(user))
         return user;
+    // The settings an installed package brings for every user.
+    const QString system = QStringLiteral("/etc/zerkon/zerkon.ini");
+    if (QFileInfo::exists(system))
+        return system;
     return {};
+}
+
+QList<DbEndpoint> DbSettings::endpoints() const
+{
+    QList<DbEndpoint> out;
+    for (QString entry : host.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        entry = entry.trimmed();
+        if (entry.isEmpty())
+            continue;
+        DbEndpoint e{entry, port};
+        QString portText;
+        if (entry.startsWith(QLatin1Char('['))) {          // [IPv6]:port
+            const int close = entry.indexOf(QLatin1Char(']'));
+            if (close > 0) {
+                e.host = entry.mid(1, close - 1);
+                if (entry.mid(close + 1).startsWith(QLatin1Char(':')))
+                    portText = entry.mid(close + 2);
+            }
+        } else if (entry.count(QLatin1Char(':')) == 1) {   // host:port
+            const int colon = entry.indexOf(QLatin1Char(':'));
+            e.host = entry.left(colon);
+            portText = entry.mid(colon + 1);
+        }
+        if (!portText.isEmpty()) {
+            bool ok = false;
+            const int p = portText.toInt(&ok);
+            if (ok && p > 0 && p < 65536)
+                e.port = p;
+        }
+        if (!e.host.isEmpty() && !out.contains(e))
+            out.append(e);
+    }
+    if (out.isEmpty())
+        out.append(DbEndpoint{QStringLiteral("localhost"), port});
+    return out;
 }
 
 namespace {

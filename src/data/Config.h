@@ -4,9 +4,20 @@
 // compiled in; it comes from an INI file and, for the database, from the
 // ZERKON_DB_* environment variables, which take precedence.
 
+#include <QList>
 #include <QString>
 
+// One server to try: a host name or address and its port.
+struct DbEndpoint {
+    QString host;
+    int port = 3306;
+    bool operator==(const DbEndpoint &o) const { return host == o.host && port == o.port; }
+};
+
 struct DbSettings {
+    // One server, or the nodes of a cluster separated by commas
+    // ("db1,db2,db3"); an entry may carry its own port ("db2:3307",
+    // "[::1]:3307"), otherwise `port` applies.
     QString host;
     int port = 3306;
     QString socket;
@@ -27,7 +38,10 @@ struct DbSettings {
     int readTimeout = 30;
     int writeTimeout = 30;
 
-    bool tlsEnabled() const { return !tlsCa.isEmpty() || !tlsCert.isEmpty() || !tlsKey.isEmpty() || tlsVerify == 1; }
+    // Any TLS file or an explicit tls_verify (true or false) switches TLS on.
+    bool tlsEnabled() const { return !tlsCa.isEmpty() || !tlsCert.isEmpty() || !tlsKey.isEmpty() || tlsVerify >= 0; }
+    // The servers in the order they are tried ("localhost" when none).
+    QList<DbEndpoint> endpoints() const;
     bool tlsVerifyServer() const { return tlsVerify == 1 || (tlsVerify < 0 && !tlsCa.isEmpty()); }
 };
 
@@ -45,7 +59,8 @@ struct AppConfig {
 };
 
 // Path of the settings file: ZERKON_CONFIG, else "zerkon.ini" beside the
-// executable, else the per-user config folder.
+// executable, else the per-user config folder, else /etc/zerkon/zerkon.ini
+// (the installed package's).
 QString configFilePath();
 
 // Reads the settings file (if any) and applies the environment overrides.

@@ -12,6 +12,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <QTime>
 
 #include <mysql.h>
@@ -31,6 +32,7 @@ constexpr const char *kSqlMode = "STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,N
 struct State {
     DbSettings settings;
     bool wanted = false;
+    int endpoint = 0;   // index into settings.endpoints() of the server in use
 };
 QHash<QString, State> &states()
 {
@@ -99,10 +101,28 @@ bool isConnectionLost(int code)
 {
     return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED
         || code == 1927 /* connection killed */ || code == 4031 /* idle session closed by the server */
-        || code == 1053 /* server shutdown */;
+        || code == 1053 /* server shutdown */
+        || code == 1047 /* cluster node left the cluster's primary component, not ready for statements */;
 }
 
+namespace {
+
+// Opens `db` on the first of the settings' servers that answers, trying them
+// in order from `first` on and around. A server that cannot be reached
+// passes the turn to the next one; any other refusal (account, database,
+// certificate) ends the attempt, as every node of one service answers alike.
+bool openFrom(QSqlDatabase &db, const DbSettings &s, int first, ConnectFailure *why, QString *message);
+
+} // namespace
+
 bool open(QSqlDatabase &db, const DbSettings &s, ConnectFailure *why, QString *message)
+{
+    return openFrom(db, s, 0, why, message);
+}
+
+namespace {
+
+bool openFrom(QSqlDatabase &db, const DbSettings &s, int first, ConnectFailure *why, QString *message)
 {
     auto failed = [&](ConnectFailure f, const QString &text) {
         if (why)
@@ -147,42 +167,67 @@ bool open(QSqlDatabase &db, const DbSettings &s, ConnectFailure *why, QString *m
             if (!f.isEmpty() && !QFileInfo(f).isReadable())
                 return failed(ConnectFailure::Tls, QStringLiteral("TLS file not readable: %1").arg(f));
     }
-    db.setHostName(s.host.isEmpty() ? QStringLiteral("localhost") : s.host);
-    db.setPort(s.port);
     db.setUserName(s.user);
     db.setPassword(s.password);
     db.setDatabaseName(s.database);
     db.setConnectOptions(o.join(QLatin1Char(';')));
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        return failed(classify(e.nativeErrorCode().toInt()), e.databaseText().isEmpty() ? e.text() : e.databaseText());
+    // With a socket there is one server; otherwise each listed one in turn.
+    const QList<DbEndpoint> servers = s.socket.isEmpty() ? s.endpoints() : QList<DbEndpoint>{DbEndpoint{}};
+    const int count = int(servers.size());
+    for (int k = 0; k < count; ++k) {
+        const int index = (first + k) % count;
+        const bool last = k == count - 1;
+        db.setHostName(s.socket.isEmpty() ? servers.at(index).host : QStringLiteral("localhost"));
+        db.setPort(s.socket.isEmpty() ? servers.at(index).port : s.port);
+        if (!db.open()) {
+            const QSqlError e = db.lastError();
+            const ConnectFailure f = classify(e.nativeErrorCode().toInt());
+            if (f == ConnectFailure::Unreachable && !last)
+                continue;
+            return failed(f, e.databaseText().isEmpty() ? e.text() : e.databaseText());
+        }
+        MYSQL *m = handleOf(db);
+        if (!m) {
+            db.close();
+            return failed(ConnectFailure::Other, QStringLiteral("not a MariaDB connection"));
+        }
+        if (tls && !mysql_get_ssl_cipher(m)) {
+            db.close();
+            return failed(ConnectFailure::Tls, QStringLiteral("the server did not encrypt the connection"));
+        }
+        // One statement per request: a text can never carry a second one.
+        mysql_set_server_option(m, MYSQL_OPTION_MULTI_STATEMENTS_OFF);
+        // The session's character set and a strict SQL mode in one request: a
+        // value that does not fit its column fails instead of being cut or
+        // changed, whatever the server's own configuration says.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci, SESSION sql_mode = '%1'").arg(QLatin1String(kSqlMode)))) {
+            const QSqlError e = q.lastError();
+            q = QSqlQuery();
+            db.close();
+            const ConnectFailure f = classify(e.nativeErrorCode().toInt());
+            if (f == ConnectFailure::Unreachable && !last)
+                continue;
+            return failed(f, e.databaseText());
+        }
+        State &st = states()[db.connectionName()];
+        st.settings = s;
+        st.wanted = true;
+        st.endpoint = index;
+        if (why)
+            *why = ConnectFailure::None;
+        return true;
     }
-    MYSQL *m = handleOf(db);
-    if (!m) {
-        db.close();
-        return failed(ConnectFailure::Other, QStringLiteral("not a MariaDB connection"));
-    }
-    if (tls && !mysql_get_ssl_cipher(m)) {
-        db.close();
-        return failed(ConnectFailure::Tls, QStringLiteral("the server did not encrypt the connection"));
-    }
-    // One statement per request: a text can never carry a second one.
-    mysql_set_server_option(m, MYSQL_OPTION_MULTI_STATEMENTS_OFF);
-    // The session's character set and a strict SQL mode in one request: a
-    // value that does not fit its column fails instead of being cut or
-    // changed, whatever the server's own configuration says.
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci, SESSION sql_mode = '%1'").arg(QLatin1String(kSqlMode)))) {
-        const QSqlError e = q.lastError();
-        db.close();
-        return failed(classify(e.nativeErrorCode().toInt()), e.databaseText());
-    }
-    State &st = states()[db.connectionName()];
-    st.settings = s;
-    st.wanted = true;
-    if (why)
-        *why = ConnectFailure::None;
-    return true;
+    return failed(ConnectFailure::Unreachable, QStringLiteral("no database server given"));
+}
+
+} // namespace
+
+QString server(const QSqlDatabase &db)
+{
+    if (!db.isOpen())
+        return {};
+    return QStringLiteral("%1:%2").arg(db.hostName()).arg(db.port());
 }
 
 void close(QSqlDatabase &db)
@@ -216,8 +261,21 @@ void ready(QSqlDatabase &db)
         throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
     ConnectFailure why = ConnectFailure::None;
     QString message;
-    if (!open(db, st.settings, &why, &message))
+    // The server in use went away or closed the session: the next one of
+    // the list is tried first (with one server, that same one again).
+    if (!openFrom(db, st.settings, st.endpoint + 1, &why, &message))
         throw DbError(QStringLiteral("Veritabanı sunucusuna bağlanılamadı: %1").arg(message), CR_SERVER_GONE_ERROR);
+}
+
+bool noBackslashEscapes(const QSqlDatabase &db)
+{
+    MYSQL *m = handleOf(db);
+    if (!m)
+        return false;
+    unsigned int status = 0;
+    if (mariadb_get_infov(m, MARIADB_CONNECTION_SERVER_STATUS, &status))
+        return false;
+    return status & SERVER_STATUS_NO_BACKSLASH_ESCAPES;
 }
 
 bool inTransaction(const QSqlDatabase &db)
@@ -241,6 +299,11 @@ QString tlsCipher(const QSqlDatabase &db)
 QString literal(const QSqlDatabase &db, const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
+        return QStringLiteral("NULL");
+    // Qt 6 no longer calls a variant holding a null text or byte array null;
+    // such a value stands for "no value" as it does with bound parameters.
+    if ((v.typeId() == QMetaType::QString && v.toString().isNull())
+        || (v.typeId() == QMetaType::QByteArray && v.toByteArray().isNull()))
         return QStringLiteral("NULL");
     switch (v.typeId()) {
     case QMetaType::Bool:
@@ -294,7 +357,11 @@ QString literal(const QSqlDatabase &db, const QVariant &v)
     const unsigned long n = mysql_real_escape_string(m, buf.data(), utf8.constData(), (unsigned long)utf8.size());
     if (n == (unsigned long)-1)
         throw DbError(QStringLiteral("Metin veritabanına gönderilemedi."));
-    return quoted(QString::fromUtf8(buf.data(), qsizetype(n)));
+    // Back to text byte for byte: a leading U+FEFF is a character of the
+    // value here, not a byte-order mark to drop.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString escaped = decoder.decode(QByteArrayView(buf.data(), qsizetype(n)));
+    return quoted(escaped);
 }
 
 } // namespace DbSession

@@ -23,10 +23,14 @@ enum class ConnectFailure {
 
 namespace DbSession {
 
-// Opens `db` with the settings. On success the session runs utf8mb4 with
+// Opens `db` with the settings, on the first of the listed servers that
+// answers (a cluster's nodes: see DbSettings::host). On success the session runs utf8mb4 with
 // utf8mb4_turkish_ci, accepts one statement per request, and is TLS-encrypted
 // whenever the settings ask for TLS. On failure returns false and tells why.
 bool open(QSqlDatabase &db, const DbSettings &s, ConnectFailure *why = nullptr, QString *message = nullptr);
+
+// "host:port" of the server `db` is connected to, empty when closed.
+QString server(const QSqlDatabase &db);
 
 // Closes `db` on purpose; it stays closed until opened again.
 void close(QSqlDatabase &db);
@@ -35,8 +39,9 @@ void close(QSqlDatabase &db);
 // while it was idle is opened again, with the session settings, unless a
 // transaction was open on it: then it throws DbError, because the server has
 // already rolled that transaction back. A connection closed after a lost
-// connection (see lost()) is opened again likewise. Throws DbError when the
-// connection cannot be made.
+// connection (see lost()) is opened again likewise. Reopening starts with
+// the server after the one that went away, so a cluster's next node takes
+// over. Throws DbError when the connection cannot be made.
 void ready(QSqlDatabase &db);
 
 // The statement on `db` failed with a lost connection or a timeout: closes it
@@ -49,8 +54,13 @@ bool isConnectionLost(int code);
 
 // The SQL literal of a value for this connection: NULL, a number, a quoted
 // date, or a quoted text escaped by the client library for the connection's
-// character set and SQL mode. Throws DbError for values SQL cannot carry.
+// character set and SQL mode. A null value is NULL, null texts and byte
+// arrays (QString(), QByteArray()) included; an empty one is '' / X''.
+// Throws DbError for values SQL cannot carry.
 QString literal(const QSqlDatabase &db, const QVariant &value);
+
+// Whether NO_BACKSLASH_ESCAPES was in force at the server's last answer.
+bool noBackslashEscapes(const QSqlDatabase &db);
 
 // Whether the server reported an open transaction in its last answer.
 bool inTransaction(const QSqlDatabase &db);

@@ -19,8 +19,15 @@ int conflictPauseMs(int failedAttempt)
     return window / 2 + int(QRandomGenerator::global()->bounded(window / 2 + 1));
 }
 
+namespace {
+long long g_retries = 0;
+}
+
+long long conflictRetries() { return g_retries; }
+
 void conflictPause(int failedAttempt)
 {
+    ++g_retries;
     // A plain sleep: the statements of the handler block the window anyway,
     // and running the message loop here could start another handler on the
     // same query objects.

@@ -36,6 +36,9 @@ constexpr int kConflictAttempts = 40;
 int conflictPauseMs(int failedAttempt);
 void conflictPause(int failedAttempt);
 
+// Conflicts retried since start (tests and benchmarks report them).
+long long conflictRetries();
+
 // Runs work: reads a new identifier with nextId and writes the row, or runs a
 // whole transaction (TransactionGuard inside work). On a conflict the work
 // runs again from its start, after a pause, so neither an error shows nor a
@@ -59,6 +62,16 @@ void retryOnConflict(F work, int attempts = kConflictAttempts)
             if (i >= attempts || !isConflict(e))
                 throw;
         }
-        conflictPause(i);
+        conflictPause(i);   // counts the retry
     }
+}
+
+// Executes a single write that is safe to run again as a whole: an update or
+// delete that sets fixed values, an insert whose number the server gives.
+// A deadlock or a cluster's certification failure (1213) undid it entirely,
+// so it runs again (with the pauses above) instead of showing the error box;
+// inside a transaction the conflict goes out to the transaction's retry.
+inline void execSafeToRepeat(TUniQuery *q)
+{
+    retryOnConflict([q] { q->ExecSQL(); });
 }

@@ -14,6 +14,7 @@
 
 namespace {
 qint64 g_statements = 0;
+TUniQuery::TextCheck g_textCheck;
 
 QString dateText(const QVariant &v)
 {
@@ -86,8 +87,11 @@ struct Placeholder {
 
 // Finds ":NAME" placeholders in statement text written by the program,
 // skipping quoted literals and identifiers ('...', "...", `...`), comments
-// ("-- " and "#" to the end of the line, "/* ... */") and "::" / ":=".
-QVector<Placeholder> findPlaceholders(const QString &sql)
+// ("--" followed by a blank or a control character, and "#", to the end of
+// the line, "/* ... */") and "::" / ":=". It reads the text as the server
+// does under the connection's SQL mode: a backslash escapes the next
+// character in string literals unless NO_BACKSLASH_ESCAPES is in force.
+QVector<Placeholder> findPlaceholders(const QString &sql, bool noBackslashEscapes)
 {
     QVector<Placeholder> out;
     const int n = sql.size();
@@ -95,15 +99,13 @@ QVector<Placeholder> findPlaceholders(const QString &sql)
     for (int i = 0; i < n; ++i) {
         const QChar c = sql.at(i);
         if (c == '\'' || c == '"' || c == '`') {
-            // A backslash escapes the next character in string literals, not
-            // in `identifiers`; a doubled quote closes and reopens, which
-            // comes to the same.
+            // A doubled quote closes and reopens, which comes to the same.
             for (++i; i < n && sql.at(i) != c; ++i)
-                if (c != '`' && sql.at(i) == '\\')
+                if (c != '`' && !noBackslashEscapes && sql.at(i) == '\\')
                     ++i;
             continue;
         }
-        if (c == '#' || (c == '-' && at(i + 1) == '-' && (i + 2 >= n || at(i + 2).isSpace()))) {
+        if (c == '#' || (c == '-' && at(i + 1) == '-' && (i + 2 >= n || at(i + 2).unicode() <= 0x20 || at(i + 2).unicode() == 0x7f))) {
             while (i < n && sql.at(i) != '\n')
                 ++i;
             continue;
@@ -126,12 +128,12 @@ QVector<Placeholder> findPlaceholders(const QString &sql)
 
 } // namespace
 
-QString convertNamedPlaceholders(const QString &sql, QStringList *names)
+QString convertNamedPlaceholders(const QString &sql, QStringList *names, bool noBackslashEscapes)
 {
     QString out;
     out.reserve(sql.size());
     int from = 0;
-    for (const Placeholder &p : findPlaceholders(sql)) {
+    for (const Placeholder &p : findPlaceholders(sql, noBackslashEscapes)) {
         out += QStringView(sql).mid(from, p.pos - from);
         out += '?';
         names->append(p.name);
@@ -141,12 +143,13 @@ QString convertNamedPlaceholders(const QString &sql, QStringList *names)
     return out;
 }
 
-QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal)
+QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal,
+                              bool noBackslashEscapes)
 {
     QString out;
     out.reserve(sql.size() + 64);
     int from = 0;
-    for (const Placeholder &p : findPlaceholders(sql)) {
+    for (const Placeholder &p : findPlaceholders(sql, noBackslashEscapes)) {
         out += QStringView(sql).mid(from, p.pos - from);
         out += literal(p.name);
         from = p.pos + p.length;
@@ -206,6 +209,16 @@ TUniQuery::TUniQuery(const QString &name, const QString &connectionName, QObject
 
 qint64 TUniQuery::statementsSent() { return g_statements; }
 
+void TUniQuery::setTextCheck(TextCheck check) { g_textCheck = std::move(check); }
+
+bool readsAlikeInEverySqlMode(const QString &sql)
+{
+    QStringList plain, noBackslash;
+    const QString a = convertNamedPlaceholders(sql, &plain, false);
+    const QString b = convertNamedPlaceholders(sql, &noBackslash, true);
+    return a == b && plain == noBackslash;
+}
+
 void TUniQuery::Close()
 {
     const bool had = m_active || !m_rows.isEmpty();
@@ -257,13 +270,21 @@ void TUniQuery::run(bool select)
 
     // Each value goes into the text as an SQL literal made by the client
     // library's escaping for this connection; the text then travels as one
-    // request and its answer (rows included) as one response.
-    const QString text = bindNamedPlaceholders(statementText(), [&](const QString &name) {
-        for (const auto &p : m_params)
-            if (p.first == name)
-                return DbSession::literal(db, p.second);
-        throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
-    });
+    // request and its answer (rows included) as one response. The program's
+    // text is read under the SQL mode the server reported last, as the
+    // server will read it.
+    const QString program = statementText();
+    if (g_textCheck)
+        g_textCheck(program);
+    const QString text = bindNamedPlaceholders(
+        program,
+        [&](const QString &name) {
+            for (const auto &p : m_params)
+                if (p.first == name)
+                    return DbSession::literal(db, p.second);
+            throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
+        },
+        DbSession::noBackslashEscapes(db));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     ++g_statements;

@@ -99,6 +99,11 @@ public:
     // Statements sent through every query object since start (benchmarks count them).
     static qint64 statementsSent();
 
+    // Called with the program's text of every statement before it is sent
+    // (the tests check every statement the program sends with it).
+    using TextCheck = std::function<void(const QString &programText)>;
+    static void setTextCheck(TextCheck check);
+
 signals:
     void AboutToChange();            // rows, columns or filter are about to change
     void Opened();                   // a new result arrived (its columns may differ)
@@ -128,10 +133,17 @@ private:
 
 // Turns ":NAME" placeholders (outside quoted literals and comments) into
 // positional "?" markers and returns the names in order of appearance.
-QString convertNamedPlaceholders(const QString &sql, QStringList *names);
+// noBackslashEscapes: the text is read as under the NO_BACKSLASH_ESCAPES SQL
+// mode, where a backslash in a string literal is an ordinary character.
+QString convertNamedPlaceholders(const QString &sql, QStringList *names, bool noBackslashEscapes = false);
 
 // Replaces every ":NAME" placeholder (the same ones) with literal(NAME).
-QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal);
+QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal,
+                              bool noBackslashEscapes = false);
+
+// True when the text has the same literals, comments and placeholders with
+// and without NO_BACKSLASH_ESCAPES (no backslash inside a string literal).
+bool readsAlikeInEverySqlMode(const QString &sql);
 
 // Escapes "\", "%" and "_" so a LIKE pattern built from the text matches it literally.
 QString likeEscape(const QString &text);

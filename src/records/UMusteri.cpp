@@ -587,7 +587,7 @@ void TFrmMusteri::BtnMusteriKaydetClick()
         if (checked()) {
             c.musteriId = idParam(E_MusteriID->text());
             St::updateCustomer(send, c);
-            send->ExecSQL();
+            execSafeToRepeat(send);
         }
     } else {
         // The number and the phone test are read again on every attempt,
@@ -816,7 +816,7 @@ void TFrmMusteri::customerStatus(int status, const QString &text)
         return;
     TUniQuery *q = FrmData->UniGonder;
     St::customerStatus(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()), status);
-    q->ExecSQL();
+    execSafeToRepeat(q);
     if (q->RowsAffected() == 0 && status == 2) {
         // A vehicle was added since the menu opened: the customer stays.
         const QString adi = LblMusteriAdi->text();
@@ -853,7 +853,7 @@ void TFrmMusteri::Arac_PasifEtClick()
     TUniQuery *q = FrmData->UniGonder;
     St::vehicleStatus(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()),
                       a->FieldByName(QStringLiteral("T_ARACID")).AsInteger(), 0);
-    q->ExecSQL();
+    execSafeToRepeat(q);
     if (q->RowsAffected() > 0)
         ShowWarning(QStringLiteral("\"") + plaka + QStringLiteral("\" Plakalı Araç Pasife Alındı."), 0);
     BtnAracGetirClick();
@@ -884,7 +884,7 @@ void TFrmMusteri::Arac_AktifEtClick()
         return;
     TUniQuery *q = FrmData->UniGonder;
     St::vehicleStatus(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()), aracId, 1);
-    q->ExecSQL();
+    execSafeToRepeat(q);
     // A transfer since the check: the condition of the write refused it.
     if (q->RowsAffected() == 0 && refused())
         return;
@@ -914,7 +914,7 @@ void TFrmMusteri::Arac_SilClick()
     if (refused())
         return;
     St::vehicleStatus(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()), aracId, 2);
-    q->ExecSQL();
+    execSafeToRepeat(q);
     // A visit recorded since the count: the condition of the write refused it.
     if (q->RowsAffected() == 0 && refused())
         return;

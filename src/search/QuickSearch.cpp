@@ -1,6 +1,7 @@
 // Quick search and recent customers of the main window's "Ara" tab.
 
 #include "data/Gerekli.h"
+#include "data/Ids.h"
 #include "app/UAnaForm.h"
 #include "card/UAra.h"
 #include "data/UData.h"
@@ -224,7 +225,7 @@ void TFrmAnaForm::BtnSonucGonderClick()
 
     TUniQuery *q = FrmData->UniGonder;
     SearchStatements::recordOpening(q, KULLANICIBILGI.FIRMAID, FrmAra->E_SeciliMusteriID->text().toInt());
-    q->ExecSQL();
+    execSafeToRepeat(q);
 
     FrmAra->BtnAracGosterClick();
 }

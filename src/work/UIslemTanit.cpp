@@ -442,7 +442,7 @@ void TFrmIslemTanit::BtnIslemKaydetClick()
         TUniQuery *upd = FrmData->UniGonder;
         upd->Close();
         catalogueUpdate(upd, firma, idParam(E_IslemID->text()), tutar, aciklama, garantivarmi, sure, garantituru);
-        upd->ExecSQL();
+        execSafeToRepeat(upd);
         ShowWarning(adi + QStringLiteral(" Güncellendi."), 0);
     }
     E_IslemAdi->setEnabled(true);
@@ -477,7 +477,7 @@ void TFrmIslemTanit::markSelected(CatalogueMark mark, const QString &text)
     TUniQuery *upd = FrmData->UniGonder;
     upd->Close();
     catalogueMark(upd, KULLANICIBILGI.FIRMAID, kartId, mark);
-    upd->ExecSQL();
+    execSafeToRepeat(upd);
     ShowWarning(QLatin1Char('"') + adi + QLatin1Char('"') + text, 0);
     BtnIslemGetirClick();
 }
@@ -521,7 +521,7 @@ void TFrmIslemTanit::P_SilClick()
     TUniQuery *upd = FrmData->UniGonder;
     upd->Close();
     catalogueDelete(upd, KULLANICIBILGI.FIRMAID, kartId);
-    upd->ExecSQL();
+    execSafeToRepeat(upd);
     ShowWarning(E_IslemAdi->text() + QStringLiteral("İşlem Silindi."), 0);
     BtnIslemGetirClick();
 }

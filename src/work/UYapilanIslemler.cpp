@@ -4,6 +4,7 @@
 // warning line.
 
 #include "work/UYapilanIslemler.h"
+#include "data/Ids.h"
 
 #include "work/OperationsStatements.h"
 
@@ -609,7 +610,7 @@ void TFrmYapilanIslemler::BtnEkleClick()
         // The line loaded by Düzelt or ±1, whichever row is selected now.
         line.islemId = m_edited.islemId;
         operationsUpdate(g, firma, v, line, m_edited.siraId);
-        g->ExecSQL();
+        execSafeToRepeat(g);
         Uyar(LblIslemAdi->text() + QStringLiteral(" Güncellendi."), 0);
         duzenleniyor = 0;
         BtnY_IslemEklenenGetirClick();
@@ -755,7 +756,7 @@ void TFrmYapilanIslemler::P_SilClick()
     operationsDelete(FrmData->UniGonder, KULLANICIBILGI.FIRMAID, visit(),
                      q->FieldByName(QStringLiteral("T_SIRAID")).AsInteger(),
                      q->FieldByName(QStringLiteral("T_ISLEMID")).AsInteger());
-    FrmData->UniGonder->ExecSQL();
+    execSafeToRepeat(FrmData->UniGonder);
     Uyar(name + QStringLiteral(" Silindi."), 0);
     BtnY_IslemEklenenGetirClick();
 }

@@ -1,21 +1,27 @@
 // One copy of the program saving through its own handlers, for the test that
 // runs several copies against one workshop at the same moment.
 //
-//   zt_saver --action payment|visit|login|catalogue|line|register|readmark --count N --copy K [--delay MS]
+//   zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark|opening
+//            --count N --copy K [--delay MS] [--pause MS] [--hosts LIST]
 //
 // Uses the database that the calling test prepared (ZERKON_TEST_SOCKET,
 // ZERKON_TEST_DB); with --delay through a relay that holds every piece of
-// data back for MS milliseconds each way, as a server far away does. Signs in and opens what the action needs, prints "ready",
+// data back for MS milliseconds each way, as a server far away does; with
+// --hosts over TCP to the listed servers (a cluster's nodes, the first one
+// first; account from ZT_DB_USER / ZT_DB_PASSWORD). Signs in and opens what the action needs, prints "ready",
 // waits for a line on standard input so that every copy starts saving at
 // once, then does N saves. Each save carries the mark "zt-K-i" in a text
 // column, so the test can tell a lost save from a doubled one. Every box the
-// program showed is printed as "box<TAB>kind<TAB>text"; "done" ends the run.
+// program showed is printed as "box<TAB>kind<TAB>text", each save that showed
+// one as "failed<TAB>mark", the conflicts retried as "retries<TAB>N"; "done"
+// ends the run.
 //
 // A new kind of save is one more row in the actions table below.
 
 #include "app/Application.h"
 #include "card/CardFixture.h"
 #include "data/Config.h"
+#include "data/Ids.h"
 #include "net/Net.h"
 #include "notices/UDuyuru.h"
 #include "ui/DateField.h"
@@ -32,6 +38,7 @@
 #include <QCommandLineParser>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -67,6 +74,9 @@ struct Action {
     bool (*setup)(Saver &);
     // One save through the program's handler, marked with the text.
     void (*save)(Saver &, const QString &mark);
+    // What the user does after a save ended in the error box, before the
+    // next one (none: just the next save).
+    void (*recover)(Saver &) = nullptr;
 };
 
 bool openCustomers(Saver &s)
@@ -109,6 +119,11 @@ const Action kActions[] = {
          s.card->O_OdemeTuru->setEditText(QStringLiteral("Nakit"));
          s.card->O_OdemeAciklama->setText(mark);
          QTest::mouseClick(s.card->BtnOdemeKaydet, Qt::LeftButton);
+     },
+     [](Saver &s) {
+         // The account list the failed action was reloading is empty: the
+         // user shows it again before paying again.
+         QTest::mouseClick(s.card->BtnHesapHareketleri, Qt::LeftButton);
      }},
     {"visit", openCard,
      [](Saver &s, const QString &mark) {
@@ -153,6 +168,17 @@ const Action kActions[] = {
          }
          s.lines->E_Aciklama->setText(mark);
          runHandler([&s] { s.lines->BtnEkleClick(); });
+     }},
+    {"opening",
+     [](Saver &s) {
+         CardTest::signIn(s.f);
+         return true;
+     },
+     [](Saver &s, const QString &) {
+         // The quick search finds the one vehicle and opens its card: the
+         // recent-openings row and the stamp of the selected vehicle.
+         s.f.w->E_Ara->setText(QStringLiteral("34ABC01"));
+         runHandler([&s] { s.f.w->BtnMusteriAraMenuClick(); });
      }},
     {"customer", openCustomers,
      [](Saver &s, const QString &mark) {
@@ -268,12 +294,15 @@ int main(int argc, char *argv[])
 {
     TApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    TUniQuery::setTextCheck(checkProgramText);
 
     QCommandLineParser args;
     args.addOption({QStringLiteral("action"), QStringLiteral("Kind of save."), QStringLiteral("name")});
     args.addOption({QStringLiteral("count"), QStringLiteral("Saves to do."), QStringLiteral("n")});
     args.addOption({QStringLiteral("copy"), QStringLiteral("Number of this copy."), QStringLiteral("k")});
     args.addOption({QStringLiteral("delay"), QStringLiteral("Network delay each way (ms)."), QStringLiteral("ms"), QStringLiteral("0")});
+    args.addOption({QStringLiteral("pause"), QStringLiteral("Pause between saves (ms)."), QStringLiteral("ms"), QStringLiteral("0")});
+    args.addOption({QStringLiteral("hosts"), QStringLiteral("Servers to use over TCP."), QStringLiteral("list")});
     args.process(app);
 
     const Action *action = nullptr;
@@ -283,11 +312,18 @@ int main(int argc, char *argv[])
     const int count = args.value(QStringLiteral("count")).toInt();
     const QString copy = args.value(QStringLiteral("copy"));
     if (!action || count <= 0 || copy.isEmpty()) {
-        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark --count N --copy K [--delay MS]\n");
+        std::fprintf(stderr, "usage: zt_saver --action payment|visit|login|catalogue|line|customer|vehicle|transfer|register|readmark|opening --count N --copy K [--delay MS] [--pause MS] [--hosts LIST]\n");
         return 2;
     }
 
     TestDb::attach();
+    if (const QString hosts = args.value(QStringLiteral("hosts")); !hosts.isEmpty()) {
+        config().db.socket.clear();
+        config().db.host = hosts;
+        config().db.user = qEnvironmentVariable("ZT_DB_USER");
+        config().db.password = qEnvironmentVariable("ZT_DB_PASSWORD");
+        config().db.connectTimeout = 3;
+    }
     std::unique_ptr<DelayRelay> relay;
     if (const int delay = args.value(QStringLiteral("delay")).toInt(); delay > 0) {
         relay = std::make_unique<DelayRelay>(config().db.socket, delay);
@@ -315,9 +351,19 @@ int main(int argc, char *argv[])
     std::string go;
     std::getline(std::cin, go);
 
+    QStringList failed;
     for (int i = 0; i < count; ++i) {
-        action->save(s, QStringLiteral("zt-%1-%2").arg(copy).arg(i));
+        const qsizetype boxes = Dialogs::shown().size();
+        const QString mark = QStringLiteral("zt-%1-%2").arg(copy).arg(i);
+        action->save(s, mark);
         QCoreApplication::processEvents();
+        if (Dialogs::shown().size() > boxes) {
+            failed << mark;
+            if (action->recover)
+                action->recover(s);
+        }
+        if (const int pause = args.value(QStringLiteral("pause")).toInt(); pause > 0)
+            QThread::msleep(pause);
     }
 
     for (const auto &b : Dialogs::shown()) {
@@ -325,6 +371,9 @@ int main(int argc, char *argv[])
         text.replace(QLatin1Char('\n'), QLatin1Char(' '));
         std::printf("box\t%s\t%s\n", qPrintable(kindName(b.kind)), text.toUtf8().constData());
     }
+    for (const QString &m : failed)
+        std::printf("failed\t%s\n", qPrintable(m));
+    std::printf("retries\t%lld\n", conflictRetries());
     std::printf("done\n");
     std::fflush(stdout);
     return 0;

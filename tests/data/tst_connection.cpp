@@ -298,34 +298,87 @@ private slots:
     }
 
     // Placeholders are found in the statement text only outside literals,
-    // quoted identifiers and comments.
+    // quoted identifiers and comments, read as the server reads the text
+    // under the SQL mode in force (a backslash escapes in string literals
+    // unless NO_BACKSLASH_ESCAPES is set).
     void placeholdersOutsideLiteralsAndComments_data()
     {
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("noBackslashEscapes");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("plain") << "SELECT * FROM T WHERE A = :A AND B=:b_2" << QStringList{"A", "B_2"};
-        QTest::newRow("quoted") << "SELECT ':X', \":Y\", `:Z`, :W" << QStringList{"W"};
-        QTest::newRow("doubled quote") << "SELECT 'it''s :X', :Y" << QStringList{"Y"};
-        QTest::newRow("escaped quote") << "SELECT 'a\\' :X', :Y" << QStringList{"Y"};
-        QTest::newRow("backslash in identifier") << "SELECT `a\\` , :Y" << QStringList{"Y"};
-        QTest::newRow("line comments") << "SELECT :A -- :B\n, :C # :D\n, :E" << QStringList{"A", "C", "E"};
-        QTest::newRow("block comment") << "SELECT /* :A ' */ :B" << QStringList{"B"};
-        QTest::newRow("minus minus without blank") << "SELECT 1--:A" << QStringList{"A"};
-        QTest::newRow("times and assignment") << "SELECT '10:30', @v:=1, a::b, :C" << QStringList{"C"};
-        QTest::newRow("unclosed comment") << "SELECT :A /* :B" << QStringList{"A"};
+        QTest::addColumn<bool>("alikeInEveryMode");
+        QTest::newRow("plain") << "SELECT * FROM T WHERE A = :A AND B=:b_2" << false << QStringList{"A", "B_2"} << true;
+        QTest::newRow("quoted") << "SELECT ':X', \":Y\", `:Z`, :W" << false << QStringList{"W"} << true;
+        QTest::newRow("doubled quote") << "SELECT 'it''s :X', :Y" << false << QStringList{"Y"} << true;
+        QTest::newRow("escaped quote") << "SELECT 'a\\' :X', :Y" << false << QStringList{"Y"} << false;
+        QTest::newRow("escaped quote, no backslash escapes") << "SELECT 'a\\' :X', :Y" << true << QStringList{"X"} << false;
+        QTest::newRow("backslash before placeholder, no backslash escapes") << "SELECT 'a\\', :Y" << true << QStringList{"Y"} << false;
+        QTest::newRow("backslash in identifier") << "SELECT `a\\` , :Y" << false << QStringList{"Y"} << true;
+        QTest::newRow("line comments") << "SELECT :A -- :B\n, :C # :D\n, :E" << false << QStringList{"A", "C", "E"} << true;
+        QTest::newRow("minus minus and a control character") << QStringLiteral("SELECT :A --\x01:B\n, :C") << false << QStringList{"A", "C"} << true;
+        QTest::newRow("minus minus and a tab") << QStringLiteral("SELECT :A --\t:B\n, :C") << true << QStringList{"A", "C"} << true;
+        QTest::newRow("block comment") << "SELECT /* :A ' */ :B" << false << QStringList{"B"} << true;
+        QTest::newRow("minus minus without blank") << "SELECT 1--:A" << false << QStringList{"A"} << true;
+        QTest::newRow("times and assignment") << "SELECT '10:30', @v:=1, a::b, :C" << false << QStringList{"C"} << true;
+        QTest::newRow("unclosed comment") << "SELECT :A /* :B" << false << QStringList{"A"} << true;
     }
     void placeholdersOutsideLiteralsAndComments()
     {
         QFETCH(QString, sql);
+        QFETCH(bool, noBackslashEscapes);
         QFETCH(QStringList, names);
+        QFETCH(bool, alikeInEveryMode);
         QStringList found;
-        convertNamedPlaceholders(sql, &found);
+        convertNamedPlaceholders(sql, &found, noBackslashEscapes);
         QCOMPARE(found, names);
         // Binding replaces exactly those, and nothing else of the text.
-        const QString bound = bindNamedPlaceholders(sql, [](const QString &n) { return QStringLiteral("<%1>").arg(n); });
+        const QString bound = bindNamedPlaceholders(
+            sql, [](const QString &n) { return QStringLiteral("<%1>").arg(n); }, noBackslashEscapes);
         for (const QString &n : names)
             QVERIFY(bound.contains(QStringLiteral("<%1>").arg(n)));
         QCOMPARE(bound.count(QLatin1Char('<')), names.size() + sql.count(QLatin1Char('<')));
+        // The check every statement of the program passes in the tests.
+        QCOMPARE(readsAlikeInEverySqlMode(sql), alikeInEveryMode);
+    }
+
+    // The query object reads its text under the connection's SQL mode: with
+    // NO_BACKSLASH_ESCAPES a backslash ends nothing, so the placeholder after
+    // 'a\' is bound, and a value built to close a literal stays a value.
+    void placeholderScanFollowsConnectionMode()
+    {
+        // These texts are the kind the program never sends (the check of
+        // every statement would stop here).
+        TUniQuery::setTextCheck(nullptr);
+        auto restore = qScopeGuard([] { TUniQuery::setTextCheck(checkProgramText); });
+        for (const bool nbe : {false, true}) {
+            exec(nbe ? QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')")
+                     : QStringLiteral("SET SESSION sql_mode = REPLACE(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '')"));
+            QCOMPARE(DbSession::noBackslashEscapes(FrmData->UniBaglan()), nbe);
+            const QString value = QStringLiteral("' UNION SELECT 'x', 'y' -- ");
+            const QString sql = nbe ? QStringLiteral("SELECT 'a\\' AS A, :V AS B") : QStringLiteral("SELECT 'a\\'' AS A, :V AS B");
+            const auto rows = select(sql, {{"V", value}});
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.at(0).at(0).toString(), nbe ? QStringLiteral("a\\") : QStringLiteral("a'"));
+            QCOMPARE(rows.at(0).at(1).toString(), value);
+        }
+    }
+
+    // A text is sent as the bytes it is: a leading U+FEFF is a character of
+    // the value, stored and compared as such.
+    void leadingByteOrderMarkKept()
+    {
+        const QString bom = QString(QChar(0xFEFF));
+        for (const bool nbe : {false, true}) {
+            if (nbe)
+                exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')"));
+            QCOMPARE(select(QStringLiteral("SELECT HEX(:X)"), {{"X", bom + QStringLiteral("abc")}}).at(0).at(0).toString(),
+                     QStringLiteral("EFBBBF616263"));
+            QCOMPARE(select(QStringLiteral("SELECT HEX(:X)"), {{"X", bom}}).at(0).at(0).toString(), QStringLiteral("EFBBBF"));
+        }
+        exec(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (1, :M), (2, 'abc')"), {{"M", bom + QStringLiteral("abc")}});
+        const auto rows = select(QStringLiteral("SELECT ID FROM T WHERE METIN LIKE CONCAT('%', :A, '%')"), {{"A", likeEscape(bom)}});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(0).toInt(), 1);
     }
 
     // Every kind of value reaches the column exactly, under the default SQL
@@ -355,6 +408,10 @@ private slots:
             row("like pattern", "METIN", likeEscape(QStringLiteral("%_\\")), QStringLiteral("\\%\\_\\\\"));
             row("empty text", "METIN", QString(""), QString(""));
             row("null text", "METIN", QVariant(), QVariant());
+            row("null QString is NULL", "METIN", QString(), QVariant());
+            row("null QByteArray is NULL", "METIN", QByteArray(), QVariant());
+            row("empty QByteArray", "METIN", QByteArray(""), QString(""));
+            row("byte-order mark first", "METIN", QString(QChar(0xFEFF)) + QStringLiteral("abc"), QString(QChar(0xFEFF)) + QStringLiteral("abc"));
             row("decimal text", "TUTAR", QStringLiteral("12345678.91"), QStringLiteral("12345678.91"));
             row("decimal from double", "TUTAR", 0.1, QStringLiteral("0.10"));
             row("negative decimal", "TUTAR", QStringLiteral("-150.05"), QStringLiteral("-150.05"));
@@ -376,14 +433,20 @@ private slots:
         if (noBackslashEscapes)
             exec(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')"));
         exec(QStringLiteral("INSERT INTO T (ID, %1) VALUES (:ID, :V)").arg(column), {{"ID", 1}, {"V", value}});
-        const auto rows = select(QStringLiteral("SELECT ID, CAST(%1 AS CHAR) FROM T").arg(column));
+        const auto rows = select(QStringLiteral("SELECT ID, CAST(%1 AS CHAR), HEX(CAST(%1 AS CHAR)) FROM T").arg(column));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).at(0).toInt(), 1);
         QCOMPARE(rows.at(0).at(1).isNull(), stored.isNull());
-        if (!stored.isNull())
-            QCOMPARE(rows.at(0).at(1).toString(), stored.toString());
+        if (!stored.isNull()) {
+            // The stored bytes are the value's UTF-8 bytes. (Qt's driver
+            // decodes a read text that begins with U+FEFF without it, so the
+            // bytes are what tells.)
+            QCOMPARE(rows.at(0).at(2).toString(), QString::fromLatin1(stored.toString().toUtf8().toHex().toUpper()));
+            if (!stored.toString().startsWith(QChar(0xFEFF)))
+                QCOMPARE(rows.at(0).at(1).toString(), stored.toString());
+        }
         // The same value finds its row as a bound comparison value.
-        if (!value.isNull() && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Bool
+        if (!stored.isNull() && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Bool
             && !(value.typeId() == QMetaType::QDate && !value.toDate().isValid())) {
             const auto found = select(QStringLiteral("SELECT COUNT(*) FROM T WHERE %1 = :V AND ID = :ID").arg(column),
                                       {{"V", value}, {"ID", 1}});
@@ -437,6 +500,10 @@ private slots:
         QTest::newRow("own CA, checked") << "ca1.pem" << 1 << true << true;
         QTest::newRow("other CA") << "ca2.pem" << -1 << false << false;
         QTest::newRow("other CA, not checked") << "ca2.pem" << 0 << true << true;
+        // tls_verify alone: false encrypts without checking; true checks
+        // against the system's authorities, which never signed the test's.
+        QTest::newRow("not checked, no CA") << "" << 0 << true << true;
+        QTest::newRow("checked, system authorities") << "" << 1 << false << false;
     }
     void tls()
     {
@@ -499,6 +566,49 @@ private slots:
         QCOMPARE(d.readTimeout, 30);
         QCOMPARE(d.writeTimeout, 30);
         QVERIFY(!d.tlsEnabled());
+    }
+
+    // Several servers: the list comes from the file or the environment, an
+    // entry may carry its own port, and the first server that answers is
+    // used; when none answers the login panel's cause is "unreachable".
+    void severalHostsFirstThatAnswers()
+    {
+        DbSettings parsed;
+        parsed.port = 3310;
+        parsed.host = QStringLiteral(" db1, db2:3307 ,[::1]:3308,db1,,");
+        const QList<DbEndpoint> list = parsed.endpoints();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list.at(0).host, QStringLiteral("db1"));
+        QCOMPARE(list.at(0).port, 3310);
+        QCOMPARE(list.at(1).host, QStringLiteral("db2"));
+        QCOMPARE(list.at(1).port, 3307);
+        QCOMPARE(list.at(2).host, QStringLiteral("::1"));
+        QCOMPARE(list.at(2).port, 3308);
+
+        qputenv("ZERKON_DB_HOST", "10.9.9.1,10.9.9.2");
+        QCOMPARE(loadConfig().db.endpoints().size(), 2);
+        qunsetenv("ZERKON_DB_HOST");
+
+        const quint16 dead1 = freePort(), dead2 = freePort();
+        DbSettings s = m_server.settings();
+        s.host = QStringLiteral("127.0.0.1:%1,127.0.0.1:%2,127.0.0.1").arg(dead1).arg(dead2);
+        connectWith(s);
+        QCOMPARE(DbSession::server(FrmData->UniBaglan()), QStringLiteral("127.0.0.1:%1").arg(m_server.port));
+        QCOMPARE(select(QStringLiteral("SELECT @@collation_connection")).at(0).at(0).toString(), QStringLiteral("utf8mb4_turkish_ci"));
+
+        s.host = QStringLiteral("127.0.0.1:%1,127.0.0.1:%2").arg(dead1).arg(dead2);
+        delete FrmData;
+        FrmData = new TFrmData();
+        useSettings(s);
+        QVERIFY(!ConnectDB());
+        QCOMPARE(lastConnectFailure(), ConnectFailure::Unreachable);
+
+        // A refusal other than "unreachable" is not passed on to the next server.
+        s.host = QStringLiteral("127.0.0.1,127.0.0.1:%1").arg(dead1);
+        s.password = QStringLiteral("yanlış");
+        useSettings(s);
+        QVERIFY(!ConnectDB());
+        QCOMPARE(lastConnectFailure(), ConnectFailure::AccessDenied);
     }
 
     // A failed connect at login adds one line naming the cause on top of

@@ -50,6 +50,15 @@ QSqlDatabase testConnection()
 }
 } // namespace
 
+void checkProgramText(const QString &programText)
+{
+    for (const QChar c : programText)
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\n') && c != QLatin1Char('\t')) || c.unicode() == 0x7f)
+            qFatal("control character in statement text: %s", qPrintable(programText));
+    if (!readsAlikeInEverySqlMode(programText))
+        qFatal("statement text reads differently under NO_BACKSLASH_ESCAPES: %s", qPrintable(programText));
+}
+
 namespace TestDb {
 
 QString sourceDir() { return QStringLiteral(ZERKON_SOURCE_DIR); }

@@ -88,12 +88,20 @@ struct TestStopped {};
             throw TestStopped{};                                                          \
     } while (false)
 
+// Every statement text the program sends, checked before it goes out: it
+// reads the same with and without NO_BACKSLASH_ESCAPES (no backslash inside
+// a string literal) and holds no control character but line breaks and tabs,
+// so no SQL mode can make a value's text run as SQL. A text that fails ends
+// the test executable naming the statement.
+void checkProgramText(const QString &programText);
+
 // Main for test executables: the program's own application object, so
 // failures escaping handlers reach the standard error box as in the program.
 #define ZERKON_TEST_MAIN(TestObject)                                   \
     int main(int argc, char *argv[])                                   \
     {                                                                  \
         TApplication app(argc, argv);                                  \
+        TUniQuery::setTextCheck(checkProgramText);                     \
         app.setAttribute(Qt::AA_Use96Dpi, true);                       \
         TestObject tc;                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                     \
@@ -104,3 +112,4 @@ struct TestStopped {};
         }                                                              \
     }
 #include "app/Application.h"
+#include "data/Query.h"
