@@ -160,14 +160,18 @@ void TFrmDuyuru::GridDuyuruCellClick(int row, int)
     const int id = q->FieldAt(row, QStringLiteral("T_DUYURU_ID")).AsInteger();
     TUniQuery *g = FrmData->UniGonder;
     readMarkStatement(g, id, KULLANICIBILGI.FIRMAID);
-    try {
-        g->ExecSQL();
-    } catch (const DbError &e) {
-        // Another copy of the program signed in as this workshop marked it
-        // first: the mark is there, which is all this click wanted.
-        if (e.code() != 1062)
-            throw;
-    }
+    // A deadlock or a cluster's certification failure undid the insert: it
+    // runs again. Another copy of the program signed in as this workshop
+    // marked it first (duplicate key): the mark is there, which is all this
+    // click wanted.
+    retryOnConflict([g] {
+        try {
+            g->ExecSQL();
+        } catch (const DbError &e) {
+            if (e.code() != 1062)
+                throw;
+        }
+    });
     // The list again, with the same announcement chosen (by its identifier:
     // a newly published one may have moved it down).
     loadList();
