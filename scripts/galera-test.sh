@@ -20,21 +20,7 @@ base=${TMPDIR:-/tmp}
 run=$PPID
 provider=${ZERKON_GALERA_PROVIDER:-/usr/lib/galera/libgalera_smm.so}
 
-identity() {
-  local stat rest
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  rest=${stat##*) }
-  read -r -a f <<<"$rest"
-  [ "${f[0]}" != Z ] || return 1
-  echo "$1 ${f[19]}"
-}
-
-owner_alive() {   # owner file
-  local pid start now
-  read -r pid start <"$1" 2>/dev/null || return 1
-  now=$(identity "$pid") || return 1
-  [ "$now" = "$pid $start" ]
-}
+. "$(dirname "$0")/run-owner.sh"
 
 # Processes naming the folder on their command line (nodes, the rsync
 # daemons and scripts of a state transfer), but not this script.

@@ -17,23 +17,7 @@ runs=${2:?folder of the run records}
 base=${TMPDIR:-/tmp}
 run=$PPID
 
-# "pid starttime" of a process; the start time tells a live owner from a
-# later process that got the same pid.
-identity() {
-  local stat rest
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
-  rest=${stat##*) }
-  read -r -a f <<<"$rest"
-  [ "${f[0]}" != Z ] || return 1
-  echo "$1 ${f[19]}"
-}
-
-owner_alive() {   # owner file
-  local pid start now
-  read -r pid start <"$1" 2>/dev/null || return 1
-  now=$(identity "$pid") || return 1
-  [ "$now" = "$pid $start" ]
-}
+. "$(dirname "$0")/run-owner.sh"
 
 # Processes working on a run folder, one line each: "server PID" for a
 # MariaDB server on its data, "other PID" for anything else naming the folder
