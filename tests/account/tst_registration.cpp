@@ -51,18 +51,6 @@ QString focused() { return QApplication::focusWidget() ? QApplication::focusWidg
 
 } // namespace
 
-// With ZT_SHOTS set to a folder, the window as shown is saved there (looking
-// at the screens under a real display).
-static void shot(QWidget *w, const char *name)
-{
-    const QString dir = qEnvironmentVariable("ZT_SHOTS");
-    if (dir.isEmpty())
-        return;
-    w->resize(1280, 720);
-    QTest::qWait(200);
-    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
-
 class TestRegistration : public QObject {
     Q_OBJECT
 private:
@@ -144,7 +132,7 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("BtnProfiliTamamla"));
         QCOMPARE(w->E_Yeni_Tel->text(), QStringLiteral("(532)123-45-67"));
         QCOMPARE(w->E_Yeni_Mail->text(), QStringLiteral("yeni@servis.com"));
-        shot(w, "registration");
+        saveShot(w, "registration", QSize(1280, 720));
         Seams::answer({Answer::Yes});
         pressEnter(w->BtnProfiliTamamla);
 
@@ -172,7 +160,7 @@ private slots:
         QVERIFY(!FrmData->UniBaglan().isOpen());
         if (!qEnvironmentVariableIsEmpty("ZT_SHOTS")) {
             w->TimSmsOnayTimer();
-            shot(w, "code-entry");
+            saveShot(w, "code-entry", QSize(1280, 720));
             w->LGeriSayim->clear();
         }
 

@@ -90,14 +90,6 @@ private:
     // Whitespace runs made single, so table cells compare as one line.
     static QString flat(const QString &s) { return s.simplified(); }
 
-    // With ZT_SHOTS set to a folder, the main window as shown is saved there.
-    static void shot(MainWindowFixture &f, const char *name)
-    {
-        const QString dir = qEnvironmentVariable("ZT_SHOTS");
-        if (!dir.isEmpty())
-            f.w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-    }
-
     TFrmAra *open(MainWindowFixture &f)
     {
         signIn(f);
@@ -124,7 +116,7 @@ private slots:
         QTest::mouseClick(card->BtnHesapGoster, Qt::LeftButton);
         QTest::mouseClick(card->BtnHesapHareketleri, Qt::LeftButton);
         QVERIFY(card->BtnHesapYazdir->isVisible());
-        shot(f, "hesap");
+        saveShot(f.w, "hesap");
         QCOMPARE(card->BtnHesapYazdir->text(), QStringLiteral("Yazdır"));
         const QStringList pages = printed(card->BtnHesapYazdir, QStringLiteral("hesap.pdf"));
         QCOMPARE(pages.size(), 1);
@@ -157,7 +149,7 @@ private slots:
         MainWindowFixture f;
         TFrmAra *card = open(f);
         QVERIFY(card->BtnBakimYazdir->isVisible());
-        shot(f, "bakim");
+        saveShot(f.w, "bakim");
         QCOMPARE(card->BtnBakimYazdir->text(), QStringLiteral("Yazdır"));
         const QStringList pages = printed(card->BtnBakimYazdir, QStringLiteral("gecmis.pdf"));
         QCOMPARE(pages.size(), 1);

@@ -19,18 +19,6 @@
 #include <QScrollBar>
 #include <QToolButton>
 
-// With ZT_SHOTS set to a folder, the window as shown is saved there (looking
-// at the screens under a real display).
-static void shot(QWidget *w, const char *name)
-{
-    const QString dir = qEnvironmentVariable("ZT_SHOTS");
-    if (dir.isEmpty())
-        return;
-    w->resize(1280, 720);
-    QTest::qWait(200);
-    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
-
 class TestAnnouncements : public QObject {
     Q_OBJECT
 private:
@@ -112,7 +100,7 @@ private slots:
         QCOMPARE(listedIds().first(), 9);
         QCOMPARE(FrmData->UniDuyuru->FieldAt(s->GridDuyuru->currentIndex().row(), "T_DUYURU_ID").AsInteger(), 2);
         QCOMPARE(s->GridDuyuru->RowFill(rowOf(2)), std::optional<QColor>(menuBar));
-        shot(f.w, "announcements");
+        saveShot(f.w, "announcements", QSize(1280, 720));
         // the badge sits at the button's top right after the change
         QCOMPARE(f.w->BadgeDuyuru->geometry().right(), f.w->BtnDuyuru->width() - 1);
 

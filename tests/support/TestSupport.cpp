@@ -236,6 +236,19 @@ void addWorkshop(int id, const QString &mail, const QString &password, int aktif
                      .arg(id).arg(name, mail, digest).arg(aktif));
 }
 
+void saveShot(QWidget *w, const char *name, QSize size)
+{
+    const QString dir = qEnvironmentVariable("ZT_SHOTS");
+    if (dir.isEmpty())
+        return;
+    if (size.isValid()) {
+        w->resize(size);
+        QTest::qWait(200);
+    }
+    QCoreApplication::processEvents();
+    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
 void typeText(QWidget *w, const QString &text)
 {
     // Key events carrying the character, as a keyboard of any layout sends them.

@@ -3,6 +3,7 @@
 // answered fast and deterministically, and the main window signed in.
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -60,6 +61,11 @@ private:
 // Adds a workshop account (password stored as its MD5 digest).
 void addWorkshop(int id, const QString &mail, const QString &password, int aktif = 1,
                  const QString &name = QStringLiteral("Test Oto"));
+
+// With ZT_SHOTS set to a folder, saves the widget as shown there as
+// <name>.png (looking at the screens as a user would); resized first when a
+// size is given. Does nothing otherwise.
+void saveShot(QWidget *w, const char *name, QSize size = QSize());
 
 // Types text into the focused widget / a widget, key by key.
 void typeText(QWidget *w, const QString &text);

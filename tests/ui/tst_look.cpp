@@ -40,17 +40,6 @@ QStringList actionTexts(const QMenu *menu)
     return out;
 }
 
-// With ZT_SHOTS set to a folder, the window as shown is saved there (looking
-// at the screens as a user would).
-void shot(QWidget *w, const char *name)
-{
-    const QString dir = qEnvironmentVariable("ZT_SHOTS");
-    if (dir.isEmpty())
-        return;
-    QCoreApplication::processEvents();
-    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
-
 // Answers the next real message box with the button whose text is `press`,
 // keeping the texts of its buttons.
 struct BoxReader : QObject {
@@ -63,7 +52,7 @@ struct BoxReader : QObject {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            shot(box, QStringLiteral("box-%1").arg(++shown).toLatin1().constData());
+            saveShot(box, QStringLiteral("box-%1").arg(++shown).toLatin1().constData());
             QAbstractButton *chosen = nullptr;
             for (QAbstractButton *b : box->buttons()) {
                 QString t = b->text();
@@ -261,7 +250,7 @@ private slots:
             // The entry with a warranty in the form: the slider on.
             catalogue->Grid_IslemListesi->SelectRow(0);
             catalogue->P_Düzelt->trigger();
-            shot(f.w, "catalogue");
+            saveShot(f.w, "catalogue");
         }
 
         TFrmAra *card = openCard(f, 10, QStringLiteral("Ahmet Yılmaz"), QStringLiteral("34ABC01"));
@@ -270,7 +259,7 @@ private slots:
         checkMoneyColumn(QStringLiteral("card operations B.Fiyat"), card->GridYapilanIslemler, 3);
         checkMoneyColumn(QStringLiteral("card operations Tutar"), card->GridYapilanIslemler, 4);
 
-        shot(f.w, "card-operations");
+        saveShot(f.w, "card-operations");
 
         // The performed-operations window, opened by the pencil.
         bool seen = false;
@@ -284,7 +273,7 @@ private slots:
             QCOMPARE(QFontInfo(w->GridIslemSecili->font()).family(), QStringLiteral("Tahoma"));
             checkMoneyColumn(QStringLiteral("operations window B.Fiyat"), w->GridIslemSecili, 3);
             checkMoneyColumn(QStringLiteral("operations window Tutar"), w->GridIslemSecili, 4);
-            shot(w, "operations-window");
+            saveShot(w, "operations-window");
             w->reject();
         });
         QTest::mouseClick(card->BtnIslemEkle, Qt::LeftButton);
@@ -295,7 +284,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(card->GridHesapHareketleri->CellText(0, 3).isEmpty(), false);
         checkMoneyColumn(QStringLiteral("card account Tutar"), card->GridHesapHareketleri, 3);
-        shot(f.w, "card-account");
+        saveShot(f.w, "card-account");
     }
 };
 
