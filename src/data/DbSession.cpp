@@ -195,8 +195,11 @@ bool openFrom(QSqlDatabase &db, const DbSettings &s, int first, ConnectFailure *
             db.close();
             return failed(ConnectFailure::Tls, QStringLiteral("the server did not encrypt the connection"));
         }
-        // One statement per request: a text can never carry a second one.
-        mysql_set_server_option(m, MYSQL_OPTION_MULTI_STATEMENTS_OFF);
+        // Several statements per request, so that the statements of one
+        // user action travel together (TBatch). Values cannot add one: they
+        // arrive as escaped literals, and every single statement's text is
+        // checked to hold one statement before it is sent.
+        mysql_set_server_option(m, MYSQL_OPTION_MULTI_STATEMENTS_ON);
         // The session's character set and a strict SQL mode in one request: a
         // value that does not fit its column fails instead of being cut or
         // changed, whatever the server's own configuration says.

@@ -25,7 +25,8 @@ namespace DbSession {
 
 // Opens `db` with the settings, on the first of the listed servers that
 // answers (a cluster's nodes: see DbSettings::host). On success the session runs utf8mb4 with
-// utf8mb4_turkish_ci, accepts one statement per request, and is TLS-encrypted
+// utf8mb4_turkish_ci, accepts several statements per request
+// (only TBatch sends more than one), and is TLS-encrypted
 // whenever the settings ask for TLS. On failure returns false and tells why.
 bool open(QSqlDatabase &db, const DbSettings &s, ConnectFailure *why = nullptr, QString *message = nullptr);
 

@@ -1,5 +1,7 @@
 #include "data/Query.h"
 
+#include "data/Batch.h"
+
 #include "data/DbSession.h"
 
 #include <QSqlDatabase>
@@ -91,7 +93,7 @@ struct Placeholder {
 // the line, "/* ... */") and "::" / ":=". It reads the text as the server
 // does under the connection's SQL mode: a backslash escapes the next
 // character in string literals unless NO_BACKSLASH_ESCAPES is in force.
-QVector<Placeholder> findPlaceholders(const QString &sql, bool noBackslashEscapes)
+QVector<Placeholder> findPlaceholders(const QString &sql, bool noBackslashEscapes, QVector<int> *separators = nullptr)
 {
     QVector<Placeholder> out;
     const int n = sql.size();
@@ -111,8 +113,18 @@ QVector<Placeholder> findPlaceholders(const QString &sql, bool noBackslashEscape
             continue;
         }
         if (c == '/' && at(i + 1) == '*') {
+            // "/*!...*/" and "/*M!...*/" are read as statement text by the
+            // server: their content is scanned like any other.
+            if (at(i + 2) == '!' || (at(i + 2) == 'M' && at(i + 3) == '!')) {
+                i += at(i + 2) == '!' ? 2 : 3;
+                continue;
+            }
             const int end = sql.indexOf(QStringLiteral("*/"), i + 2);
             i = end < 0 ? n : end + 1;
+            continue;
+        }
+        if (c == ';' && separators) {
+            separators->append(i);
             continue;
         }
         if (c == ':' && (at(i + 1).isLetter() || at(i + 1) == '_') && (i == 0 || sql.at(i - 1) != ':')) {
@@ -156,6 +168,19 @@ QString bindNamedPlaceholders(const QString &sql, const std::function<QString(co
     }
     out += QStringView(sql).mid(from);
     return out;
+}
+
+int statementSeparator(const QString &sql, bool noBackslashEscapes)
+{
+    QVector<int> separators;
+    findPlaceholders(sql, noBackslashEscapes, &separators);
+    for (const int pos : separators) {
+        // A ";" that only ends the text (blanks after it) separates nothing.
+        for (int i = pos + 1; i < sql.size(); ++i)
+            if (!sql.at(i).isSpace())
+                return pos;
+    }
+    return -1;
 }
 
 QString likeEscape(const QString &text)
@@ -260,23 +285,51 @@ void TUniQuery::ParamByName(const QString &name, const QVariant &value)
 void TUniQuery::Open() { run(true); }
 void TUniQuery::ExecSQL() { run(false); }
 
-void TUniQuery::run(bool select)
+namespace {
+
+// The failure of the statement q ran (or of the request's statement it
+// reached), as DbError; a lost connection closes the connection first, so
+// the next statement opens it afresh.
+[[noreturn]] void throwFailure(QSqlQuery &q, QSqlDatabase &db)
 {
-    Close();
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const QSqlError e = q.lastError();
+    QString msg = e.databaseText();
+    if (msg.isEmpty())
+        msg = e.text();
+    const int code = e.nativeErrorCode().toInt();
+    if (DbSession::isConnectionLost(code)) {
+        q = QSqlQuery();
+        DbSession::lost(db);
+        msg = QStringLiteral("Veritabanı sunucusu yanıt vermedi veya bağlantı koptu (%1).").arg(msg);
+    }
+    throw DbError(msg, code);
+}
+
+QSqlDatabase readyConnection(const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::database(name, false);
     if (!db.isValid())
         throw DbError(QStringLiteral("Veritabanı bağlantısı yok."));
     DbSession::ready(db);
+    return db;
+}
 
+} // namespace
+
+QString TUniQuery::boundText(const QSqlDatabase &db) const
+{
     // Each value goes into the text as an SQL literal made by the client
-    // library's escaping for this connection; the text then travels as one
-    // request and its answer (rows included) as one response. The program's
-    // text is read under the SQL mode the server reported last, as the
-    // server will read it.
+    // library's escaping for this connection. The program's text is read
+    // under the SQL mode the server reported last, as the server will read
+    // it; it must hold one statement: only TBatch joins statements.
     const QString program = statementText();
     if (g_textCheck)
         g_textCheck(program);
-    const QString text = bindNamedPlaceholders(
+    const bool noBackslash = DbSession::noBackslashEscapes(db);
+    if (statementSeparator(program, noBackslash) >= 0)
+        throw DbError(QStringLiteral("%1: Bir komut metni tek bir komut taşıyabilir.").arg(objectName()),
+                      1064 /* refused as the server refuses a syntax error */);
+    return bindNamedPlaceholders(
         program,
         [&](const QString &name) {
             for (const auto &p : m_params)
@@ -284,23 +337,26 @@ void TUniQuery::run(bool select)
                     return DbSession::literal(db, p.second);
             throw DbError(QStringLiteral("Parameter '%1' not found").arg(name));
         },
-        DbSession::noBackslashEscapes(db));
+        noBackslash);
+}
+
+void TUniQuery::run(bool select)
+{
+    Close();
+    QSqlDatabase db = readyConnection(m_connection);
+    // The text travels as one request and its answer (rows included) as one
+    // response.
+    const QString text = boundText(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     ++g_statements;
-    if (!q.exec(text)) {
-        const QSqlError e = q.lastError();
-        QString msg = e.databaseText();
-        if (msg.isEmpty())
-            msg = e.text();
-        const int code = e.nativeErrorCode().toInt();
-        if (DbSession::isConnectionLost(code)) {
-            q = QSqlQuery();
-            DbSession::lost(db);
-            msg = QStringLiteral("Veritabanı sunucusu yanıt vermedi veya bağlantı koptu (%1).").arg(msg);
-        }
-        throw DbError(msg, code);
-    }
+    if (!q.exec(text))
+        throwFailure(q, db);
+    take(q, select);
+}
+
+void TUniQuery::take(QSqlQuery &q, bool select)
+{
     if (!select || !q.isSelect()) {
         m_rowsAffected = q.numRowsAffected();
         return;
@@ -324,6 +380,74 @@ void TUniQuery::run(bool select)
     m_active = true;
     emit Opened();
     rebuildView();
+}
+
+// ---------------------------------------------------------------- TBatch
+
+void TBatch::run()
+{
+    if (m_items.isEmpty())
+        return;
+    if (m_items.size() == 1 && !m_transaction) {
+        m_items.first().query->run(m_items.first().select);
+        return;
+    }
+    const QString connection = m_items.first().query->m_connection;
+    for (const Item &it : m_items) {
+        if (it.query->m_connection != connection)
+            throw DbError(QStringLiteral("Bir istekteki komutlar aynı bağlantıda çalışmalıdır."));
+        it.query->Close();
+    }
+    QSqlDatabase db = readyConnection(connection);
+    if (m_transaction && DbSession::inTransaction(db))
+        throw DbError(QStringLiteral("İşlemler iç içe açılamaz."));
+
+    // One statement each, checked and bound as when sent alone, joined with
+    // ";" (a ";" that only ended a text is left out).
+    QStringList texts;
+    if (m_transaction)
+        texts << QStringLiteral("START TRANSACTION");
+    for (const Item &it : m_items) {
+        QString text = it.query->boundText(db);
+        while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
+            text.chop(1);
+        texts << text;
+    }
+    if (m_transaction)
+        texts << QStringLiteral("COMMIT");
+
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    g_statements += m_items.size();
+    const int offset = m_transaction ? 1 : 0;
+    auto failed = [&]() {
+        // The server ran nothing after the failed statement; an open
+        // transaction of the batch is rolled back before the error goes out
+        // (a lost connection took it with it already).
+        const QSqlError e = q.lastError();
+        if (m_transaction && db.isOpen() && !DbSession::isConnectionLost(e.nativeErrorCode().toInt())) {
+            QSqlQuery rollback(db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+        }
+        throwFailure(q, db);
+    };
+    if (!q.exec(texts.join(QStringLiteral(";\n"))))
+        failed();
+    for (int k = 0; k < texts.size(); ++k) {
+        const int item = k - offset;
+        if (item >= 0 && item < m_items.size())
+            m_items.at(item).query->take(q, m_items.at(item).select);
+        if (k + 1 < texts.size() && !q.nextResult()) {
+            if (q.lastError().isValid())
+                failed();
+            throw DbError(QStringLiteral("Sunucu isteğin bütün komutlarını yanıtlamadı."));
+        }
+    }
+    // Nothing beyond the batch's own statements may have run.
+    if (q.nextResult())
+        throw DbError(QStringLiteral("Sunucu istekte olmayan bir komutu yanıtladı."));
+    if (q.lastError().isValid())
+        failed();
 }
 
 void TUniQuery::rebuildView()

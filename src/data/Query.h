@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // A failed statement or connection; carries the server's message.
 class DbError : public std::runtime_error {
@@ -112,7 +113,13 @@ signals:
     void CurrentChanged(int row);    // current row moved
 
 private:
+    friend class TBatch;
     void run(bool select);
+    // The text to send: the program's text checked (one statement only) with
+    // every parameter as a literal for this connection.
+    QString boundText(const QSqlDatabase &db) const;
+    // Takes over the current result of q: its rows, or its affected rows.
+    void take(QSqlQuery &q, bool select);
     void rebuildView();
     const QVariantList *rowAt(int visibleRow) const;
 
@@ -140,6 +147,10 @@ QString convertNamedPlaceholders(const QString &sql, QStringList *names, bool no
 // Replaces every ":NAME" placeholder (the same ones) with literal(NAME).
 QString bindNamedPlaceholders(const QString &sql, const std::function<QString(const QString &name)> &literal,
                               bool noBackslashEscapes = false);
+
+// Position of the first ";" outside quoted literals and comments that has
+// more text after it (a second statement), -1 when there is none.
+int statementSeparator(const QString &sql, bool noBackslashEscapes = false);
 
 // True when the text has the same literals, comments and placeholders with
 // and without NO_BACKSLASH_ESCAPES (no backslash inside a string literal).

@@ -10,6 +10,7 @@
 #include "support/TestSupport.h"
 
 #include "app/UAnaForm.h"
+#include "data/Batch.h"
 #include "data/Config.h"
 #include "data/DbSession.h"
 #include "data/Query.h"
@@ -467,6 +468,105 @@ private slots:
         }
         QVERIFY(failed);
         QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), 0);
+    }
+
+    // Several statements in one request (TBatch): each query holds its own
+    // answer, later statements see earlier ones, every statement passes the
+    // program-text check, and a value built to end its literal and stack a
+    // statement arrives as data in every SQL mode.
+    void batchOneRequest()
+    {
+        QStringList seen;
+        TUniQuery::setTextCheck([&seen](const QString &text) { seen << text; checkProgramText(text); });
+        auto restore = qScopeGuard([] { TUniQuery::setTextCheck(checkProgramText); });
+        const QString smuggled = QStringLiteral("x'; DROP TABLE T; -- ");
+        const QString smuggled2 = QStringLiteral("x\\'; DELETE FROM T; #");
+        for (const bool nbe : {false, true}) {
+            exec(nbe ? QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')")
+                     : QStringLiteral("SET SESSION sql_mode = REPLACE(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '')"));
+            exec(QStringLiteral("DELETE FROM T"));
+            seen.clear();
+            TUniQuery ins(QStringLiteral("ins"), FrmData->UniBaglan().connectionName());
+            ins.Add(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (1, :A), (2, :B)"));
+            ins.ParamByName(QStringLiteral("A"), smuggled);
+            ins.ParamByName(QStringLiteral("B"), smuggled2);
+            TUniQuery set(QStringLiteral("set"), FrmData->UniBaglan().connectionName());
+            set.Add(QStringLiteral("SET @zt_first = (SELECT MIN(ID) FROM T WHERE METIN = :A)"));
+            set.ParamByName(QStringLiteral("A"), smuggled);
+            TUniQuery rows(QStringLiteral("rows"), FrmData->UniBaglan().connectionName());
+            rows.Add(QStringLiteral("SELECT ID, METIN, @zt_first AS FIRST FROM T WHERE METIN LIKE CONCAT('%', :L, '%') ORDER BY ID"));
+            rows.ParamByName(QStringLiteral("L"), likeEscape(QStringLiteral("x")));
+            TUniQuery count(QStringLiteral("count"), FrmData->UniBaglan().connectionName());
+            count.Add(QStringLiteral("SELECT COUNT(*) N FROM T"));
+            const qint64 before = TUniQuery::statementsSent();
+            TBatch b;
+            b.exec(&ins).exec(&set).open(&rows).open(&count);
+            b.run();
+            QCOMPARE(TUniQuery::statementsSent() - before, 4);
+            QCOMPARE(seen.size(), 4);
+            QCOMPARE(ins.RowsAffected(), 2);
+            QCOMPARE(rows.RecordCount(), 2);
+            QCOMPARE(rows.FieldAt(0, QStringLiteral("METIN")).AsString(), smuggled);
+            QCOMPARE(rows.FieldAt(1, QStringLiteral("METIN")).AsString(), smuggled2);
+            QCOMPARE(rows.FieldAt(0, QStringLiteral("FIRST")).AsInteger(), 1);
+            QCOMPARE(count.FieldByName(QStringLiteral("N")).AsInteger(), 2);
+            QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), 2);
+        }
+    }
+
+    // A statement of a batch that fails stops the request there: the error
+    // is that statement's, the queries before it hold their answers, the
+    // later ones hold nothing; a batch run as a transaction leaves nothing
+    // and no open transaction. A text with a second statement of its own
+    // is refused before anything is sent, in a batch as alone.
+    void batchFailure_data()
+    {
+        QTest::addColumn<bool>("transaction");
+        QTest::newRow("plain") << false;
+        QTest::newRow("transaction") << true;
+    }
+    void batchFailure()
+    {
+        QFETCH(bool, transaction);
+        const QString c = FrmData->UniBaglan().connectionName();
+        TUniQuery first(QStringLiteral("first"), c), dup(QStringLiteral("dup"), c), after(QStringLiteral("after"), c);
+        first.Add(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (7, 'a')"));
+        dup.Add(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (7, 'b')"));
+        after.Add(QStringLiteral("SELECT ID FROM T"));
+        after.Open();   // rows from before must not stay
+        QCOMPARE(after.Active(), true);
+        TBatch b;
+        b.exec(&first).exec(&dup).open(&after);
+        if (transaction)
+            b.transaction();
+        int code = 0;
+        try {
+            b.run();
+        } catch (const DbError &e) {
+            code = e.code();
+        }
+        QCOMPARE(code, 1062);
+        QCOMPARE(first.RowsAffected(), 1);
+        QVERIFY(!after.Active());
+        QCOMPARE(after.RecordCount(), 0);
+        QVERIFY(!DbSession::inTransaction(FrmData->UniBaglan()));
+        QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), transaction ? 0 : 1);
+        // The connection goes on with the next statement as usual.
+        exec(QStringLiteral("DELETE FROM T"));
+
+        TUniQuery stacked(QStringLiteral("stacked"), c);
+        stacked.Add(QStringLiteral("SELECT 1; DELETE FROM T"));
+        TBatch b2;
+        b2.open(&after).open(&stacked);
+        const qint64 before = TUniQuery::statementsSent();
+        code = 0;
+        try {
+            b2.run();
+        } catch (const DbError &e) {
+            code = e.code();
+        }
+        QCOMPARE(code, 1064);
+        QCOMPARE(TUniQuery::statementsSent(), before);
     }
 
     // Decimals and NULLs read back as before: exact decimal values, NULL as
