@@ -2,6 +2,7 @@
 // debts, payments as credits), recording a payment and deleting one.
 
 #include "card/UAra.h"
+#include "data/Batch.h"
 #include "data/Ids.h"
 
 #include "data/Gerekli.h"
@@ -147,7 +148,7 @@ void TFrmAra::BtnHesapHareketiClick()
     loadAccount(true);
 }
 
-void TFrmAra::loadAccount(bool resetEntry)
+void TFrmAra::loadAccount(bool resetEntry, const QList<TUniQuery *> &ahead)
 {
     // Resizing reloads the statement; the layout work of this load must not
     // start a second one inside it.
@@ -155,7 +156,15 @@ void TFrmAra::loadAccount(bool resetEntry)
 
     TUniQuery *q = FrmData->UniHesap;
     CardStatements::account(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
-    q->Open();
+    // The writes of the action first, in the same request; a conflict runs
+    // the request again.
+    retryOnConflict([&] {
+        TBatch b;
+        for (TUniQuery *w : ahead)
+            b.exec(w);
+        b.open(q);
+        b.run();
+    });
 
     if (q->RecordCount() == 0) {
         // No movement (left): the totals go back to what a card without
@@ -270,15 +279,10 @@ void TFrmAra::BtnOdemeKaydetClick()
         return;
     }
 
-    // Next payment number of the workshop and the code of the payment type.
-    // Run again right before the insert, where a number taken meanwhile by
-    // another copy of the program is computed anew.
-    auto lookUp = [this]() -> TUniQuery * {
-        TUniQuery *q = FrmData->UniBosta;
-        CardStatements::paymentLookUp(q, O_OdemeTuru->currentText(), KULLANICIBILGI.FIRMAID);
-        return q;
-    };
-    TUniQuery *first = lookUp();
+    // The code of the payment type (and the next payment number, which the
+    // insert takes anew): a type the system does not know is refused here.
+    TUniQuery *first = FrmData->UniBosta;
+    CardStatements::paymentLookUp(first, O_OdemeTuru->currentText(), KULLANICIBILGI.FIRMAID);
     first->Open();
     if (first->RecordCount() == 0)
         return;
@@ -309,29 +313,22 @@ void TFrmAra::BtnOdemeKaydetClick()
         }
     }
 
-    const int musteri = toInt(E_SeciliMusteriID->text());
-    const QDate tarih = O_OdemeTar->Date();
-    retryOnConflict([&] {
-        TUniQuery *id = lookUp();
-        const int hesapId = nextId(id);
-        const int odemeTuru = id->FieldByName(QStringLiteral("ODEMETURU")).AsInteger();
-        CardStatements::NewPayment p;
-        p.hesapId = hesapId;
-        p.firmaId = KULLANICIBILGI.FIRMAID;
-        p.musteriId = musteri;
-        p.tarih = tarih;
-        // The amount as exact decimal text ("1234.50"): the column is
-        // DECIMAL, so nothing is lost on the way.
-        p.tutar = tutarSql;
-        p.odemeTuru = odemeTuru;
-        p.aciklama = O_OdemeAciklama->text();
-        p.user = 0;
-        TUniQuery *ins = FrmData->UniGonder;
-        CardStatements::insertPayment(ins, p);
-        ins->ExecSQL();
-    });
+    // The payment number is taken by the server in the insert itself, which
+    // runs again when another copy of the program took it meanwhile; the
+    // statement is read again in the same request.
+    CardStatements::NewPayment p;
+    p.firmaId = KULLANICIBILGI.FIRMAID;
+    p.musteriId = toInt(E_SeciliMusteriID->text());
+    p.tarih = O_OdemeTar->Date();
+    // The amount as exact decimal text ("1234.50"): the column is DECIMAL,
+    // so nothing is lost on the way.
+    p.tutar = tutarSql;
+    p.aciklama = O_OdemeAciklama->text();
+    p.user = 0;
+    TUniQuery *ins = FrmData->UniGonder;
+    CardStatements::insertPaymentNumbered(ins, p, O_OdemeTuru->currentText());
+    loadAccount(true, {ins});
     ShowWarning(QStringLiteral("Ödeme Kaydedildi."), 0);
-    BtnHesapHareketiClick();
 }
 
 // ---------------------------------------------------------------- delete
@@ -353,8 +350,7 @@ void TFrmAra::HesapSilClick()
     const qlonglong hesapId = q->FieldByName(QStringLiteral("HESAPID")).Value().toLongLong();
     TUniQuery *u = FrmData->UniGonder;
     CardStatements::deletePayment(u, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()), hesapId);
-    execSafeToRepeat(u);
-    BtnHesapHareketiClick();
+    loadAccount(true, {u});
 }
 
 // ---------------------------------------------------------------- printing

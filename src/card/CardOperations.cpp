@@ -111,6 +111,11 @@ void TFrmAra::wireOperations()
 
 void TFrmAra::BtnYapilanIslemlerClick()
 {
+    showOperations(false);
+}
+
+void TFrmAra::showOperations(bool loaded)
+{
     PanelYeniEkle->setVisible(false);
     BtnBakimKaydet->setVisible(false);
     BtnBakimYeni->setVisible(true);
@@ -124,9 +129,11 @@ void TFrmAra::BtnYapilanIslemlerClick()
                                       + QStringLiteral(" Tarihli Yapılan İşlemler"));
 
     TUniQuery *q = FrmData->UniParca;
-    CardStatements::operations(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
-                               idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
-    q->Open();
+    if (!loaded) {
+        CardStatements::operations(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
+                                   idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
+        q->Open();
+    }
 
     if (q->RecordCount() == 0) {
         LblToplamTutar->setText(QStringLiteral("Toplam : 0,00 ₺"));

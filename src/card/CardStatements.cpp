@@ -58,10 +58,30 @@ ORDER BY A.T_AKTIF asc, A.T_ARACID DESC)SQL"));
     q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
 }
 
-void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId)
+namespace {
+
+// The visits list with the given condition on the vehicle records (AR) it
+// follows, and what goes after the list (an order, or the newest only).
+void visitsWhere(TUniQuery *q, int firmaId, const QString &vehicleCondition, const QString &tail,
+                 const QString &columns)
 {
     q->Clear();
-    q->Add(QStringLiteral(R"SQL(SELECT B.T_BAKIMID
+    q->Add(columns);
+    q->Add(QStringLiteral(R"SQL(FROM AT_MUSTERI_ARAC_BAKIM B
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_AKTIF= 1
+AND B.T_ARACID IN (
+SELECT AR.T_ARACID FROM AT_MUSTERI_ARAC AR
+WHERE AR.T_FIRMAID = B.T_FIRMAID
+AND AR.T_AKTIF IN (0,1))SQL"));
+    q->Add(vehicleCondition);
+    q->Add(tail);
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+}
+
+const QString &visitColumns()
+{
+    static const QString columns = QStringLiteral(R"SQL(SELECT B.T_BAKIMID
 ,B.T_TARIH
 ,REPLACE( FORMAT(B.T_KM , 0),',','.') KM
 ,REPLACE( FORMAT(B.T_KMSON , 0),',','.') SONKM
@@ -72,24 +92,96 @@ CASE WHEN A.T_MARKA <>0 THEN CONCAT(' - ',
 ) ELSE '' END),
 CASE WHEN A.T_MODEL <>'' THEN CONCAT(' - ',A.T_MODEL) ELSE '' END )
 FROM AT_MUSTERI_ARAC  A WHERE A.T_FIRMAID = B.T_FIRMAID AND B.T_MUSTERIID = A.T_MUSTERIID AND B.T_ARACID = A.T_ARACID) ARAC
-,B.T_SONRAKIBAKIMTAR,B.T_MUSTERIID,T_ARACID
-FROM AT_MUSTERI_ARAC_BAKIM B
-WHERE B.T_FIRMAID = :FIRMAID
-AND B.T_AKTIF= 1
-AND B.T_ARACID IN (
-SELECT AR.T_ARACID FROM AT_MUSTERI_ARAC AR
-WHERE AR.T_FIRMAID = B.T_FIRMAID
-AND AR.T_AKTIF IN (0,1))SQL"));
+,B.T_SONRAKIBAKIMTAR,B.T_MUSTERIID,T_ARACID)SQL");
+    return columns;
+}
+
+// The vehicle chosen in the same request (@ZK_ARAC, its chassis number
+// @ZK_SASE): by chassis number when there is one, otherwise the record.
+const QString &chosenVehicleCondition()
+{
+    static const QString condition = QStringLiteral(R"SQL(AND ((IFNULL(@ZK_SASE,'') <> '' AND AR.T_SASENO = @ZK_SASE)
+OR (IFNULL(@ZK_SASE,'') = '' AND AR.T_ARACID = @ZK_ARAC)))SQL");
+    return condition;
+}
+
+} // namespace
+
+void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId)
+{
     if (!saseNo.isEmpty()) {
-        q->Add(QStringLiteral(R"SQL(AND AR.T_SASENO = :SASENO)SQL"));
+        visitsWhere(q, firmaId, QStringLiteral(R"SQL(AND AR.T_SASENO = :SASENO)SQL"),
+                    QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
         q->ParamByName(QStringLiteral("SASENO"), saseNo);
     } else {
-        q->Add(QStringLiteral(R"SQL(AND  AR.T_ARACID = :ARACID)SQL"));
+        visitsWhere(q, firmaId, QStringLiteral(R"SQL(AND  AR.T_ARACID = :ARACID)SQL"),
+                    QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
         q->ParamByName(QStringLiteral("ARACID"), aracId);
     }
-    q->Add(QStringLiteral(R"SQL()
-ORDER BY B.T_TARIH DESC)SQL"));
+}
+
+void chooseVehicle(TUniQuery *q, int firmaId, const QVariant &musteriId, const QString &plate)
+{
+    q->Clear();
+    // The list's first vehicle (passive first, newest first) whose plate
+    // contains the text; every vehicle when the text is empty.
+    const QString pick = QStringLiteral(R"SQL(FROM AT_MUSTERI_ARAC A
+WHERE A.T_FIRMAID = :FIRMAID
+AND A.T_MUSTERIID = :MUSTERIID
+AND A.T_AKTIF IN (0,1)
+AND IFNULL(A.T_PLAKA,'') LIKE CONCAT('%', :PLAKA, '%')
+ORDER BY A.T_AKTIF asc, A.T_ARACID DESC LIMIT 1))SQL");
+    q->Add(QStringLiteral("SET @ZK_ARAC = (SELECT A.T_ARACID"));
+    q->Add(pick);
+    q->Add(QStringLiteral(", @ZK_SASE = (SELECT A.T_SASENO"));
+    q->Add(pick);
+    q->Add(QStringLiteral(", @ZK_BAKARAC = NULL, @ZK_BAKIM = NULL"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+    q->ParamByName(QStringLiteral("PLAKA"), likeEscape(plate));
+}
+
+void givenVehicle(TUniQuery *q, const QVariant &aracId, const QString &saseNo)
+{
+    q->Clear();
+    q->Add(QStringLiteral("SET @ZK_ARAC = :ARACID, @ZK_SASE = :SASENO, @ZK_BAKARAC = NULL, @ZK_BAKIM = NULL"));
+    q->ParamByName(QStringLiteral("ARACID"), aracId);
+    q->ParamByName(QStringLiteral("SASENO"), saseNo);
+}
+
+void recentChosenVehicle(TUniQuery *q, int firmaId, const QVariant &musteriId)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(update AT_SON_BAKILAN set T_ARACID = @ZK_ARAC
+,T_CREATETAR = (SELECT CONCAT( DATE_FORMAT(CURDATE(),'%Y.%m.%d') ,' ',CURTIME()) )
+where T_FIRMAID = :FIRMAID
+and T_MUSTERIID = :MUSTERIID
+and @ZK_ARAC IS NOT NULL)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
+}
+
+void visitsOfChosen(TUniQuery *q, int firmaId)
+{
+    visitsWhere(q, firmaId, chosenVehicleCondition(), QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
+}
+
+void newestVisitOfChosen(TUniQuery *q, int firmaId)
+{
+    visitsWhere(q, firmaId, chosenVehicleCondition(),
+                QStringLiteral(")\nORDER BY B.T_TARIH DESC LIMIT 1\nINTO @ZK_BAKARAC, @ZK_BAKIM"),
+                QStringLiteral("SELECT B.T_ARACID, B.T_BAKIMID"));
+}
+
+void operationsOfNewest(TUniQuery *q, int firmaId, const QVariant &musteriId)
+{
+    operationsLinesOf(q, firmaId, musteriId, QStringLiteral("@ZK_BAKARAC"), QStringLiteral("@ZK_BAKIM"));
+}
+
+void chosenKeys(TUniQuery *q)
+{
+    q->Clear();
+    q->Add(QStringLiteral("SELECT @ZK_ARAC ARACID, @ZK_BAKARAC BAKARACID, @ZK_BAKIM BAKIMID"));
 }
 
 void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId)
@@ -113,6 +205,26 @@ values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONB
     q->ParamByName(QStringLiteral("MUSTERIID"), v.musteriId);
     q->ParamByName(QStringLiteral("ARACID"), v.aracId);
     q->ParamByName(QStringLiteral("BAKIMID"), v.bakimId);
+    q->ParamByName(QStringLiteral("AKTIF"), 1);
+    q->ParamByName(QStringLiteral("TARIH"), v.tarih);
+    q->ParamByName(QStringLiteral("KM"), v.km);
+    q->ParamByName(QStringLiteral("KMSON"), v.kmSon);
+    q->ParamByName(QStringLiteral("KISI"), v.kisi);
+    q->ParamByName(QStringLiteral("SONBAKIMKM"), v.sonraki);
+}
+
+void insertVisitNumbered(TUniQuery *q, const NewVisit &v)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI,T_SONRAKIBAKIMTAR)
+SELECT :FIRMAID,:MUSTERIID,:ARACID,NVL((MAX(B.T_BAKIMID)+1),1),:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONBAKIMKM
+FROM AT_MUSTERI_ARAC_BAKIM B
+WHERE B.T_FIRMAID = :FIRMAID
+AND B.T_MUSTERIID = :MUSTERIID
+AND B.T_ARACID = :ARACID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), v.firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteriId);
+    q->ParamByName(QStringLiteral("ARACID"), v.aracId);
     q->ParamByName(QStringLiteral("AKTIF"), 1);
     q->ParamByName(QStringLiteral("TARIH"), v.tarih);
     q->ParamByName(QStringLiteral("KM"), v.km);
@@ -241,6 +353,24 @@ values(:HESAPID,:FIRMAID,:MUSTERIID,:TARIH,:TUTAR,:ODEMETURU,:ACIKLAMA,:USER))SQ
     q->ParamByName(QStringLiteral("TARIH"), p.tarih);
     q->ParamByName(QStringLiteral("TUTAR"), p.tutar);
     q->ParamByName(QStringLiteral("ODEMETURU"), p.odemeTuru);
+    q->ParamByName(QStringLiteral("ACIKLAMA"), p.aciklama);
+    q->ParamByName(QStringLiteral("USER"), p.user);
+}
+
+void insertPaymentNumbered(TUniQuery *q, const NewPayment &p, const QString &odemeTuru)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_CREATEUSER )
+SELECT NVL((MAX(H.T_HESAPID)+1),1),:FIRMAID,:MUSTERIID,:TARIH,:TUTAR
+,NVL((SELECT G.T_KOD FROM AT_GENELKOD G WHERE G.T_FIRMAID = '-7'
+AND G.T_EKRAN ='ODEMETURU' AND G.T_KODADI = :ODEMETURU),0),:ACIKLAMA,:USER
+FROM AT_MUSTERI_HESAP H
+WHERE H.T_FIRMAID = :FIRMAID)SQL"));
+    q->ParamByName(QStringLiteral("FIRMAID"), p.firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), p.musteriId);
+    q->ParamByName(QStringLiteral("TARIH"), p.tarih);
+    q->ParamByName(QStringLiteral("TUTAR"), p.tutar);
+    q->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
     q->ParamByName(QStringLiteral("ACIKLAMA"), p.aciklama);
     q->ParamByName(QStringLiteral("USER"), p.user);
 }

@@ -22,6 +22,28 @@ void vehicles(TUniQuery *q, int firmaId, const QVariant &musteriId);
 // Visits of the physical vehicle: by chassis number when there is one,
 // otherwise of the vehicle record (UniBakim).
 void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &aracId);
+
+// The card's load in one request: the vehicle is chosen first (by the
+// server as the card chooses it, or given), kept in session variables of the
+// request, and the statements after it read it from there. chosenKeys
+// tells what the server chose, so the card can check it against its own
+// choice.
+//
+// Chooses the first vehicle of the list whose plate contains the text.
+void chooseVehicle(TUniQuery *q, int firmaId, const QVariant &musteriId, const QString &plate);
+// Takes the given vehicle record and chassis number as the chosen vehicle.
+void givenVehicle(TUniQuery *q, const QVariant &aracId, const QString &saseNo);
+// recentVehicle for the chosen vehicle (nothing when there is none).
+void recentChosenVehicle(TUniQuery *q, int firmaId, const QVariant &musteriId);
+// visits of the chosen vehicle (UniBakim).
+void visitsOfChosen(TUniQuery *q, int firmaId);
+// Takes the first of those visits as the newest one.
+void newestVisitOfChosen(TUniQuery *q, int firmaId);
+// operations of the newest visit (UniParca).
+void operationsOfNewest(TUniQuery *q, int firmaId, const QVariant &musteriId);
+// One row: ARACID (the chosen vehicle), BAKARACID and BAKIMID (the newest visit).
+void chosenKeys(TUniQuery *q);
+
 // Next visit number of a vehicle record (UniBosta).
 void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId);
 
@@ -32,6 +54,10 @@ struct NewVisit {
     QDate sonraki;
 };
 void insertVisit(TUniQuery *q, const NewVisit &v);
+// insertVisit with the next visit number of the vehicle record (deleted
+// visits counted) taken by the server in the same statement (bakimId unused);
+// run under retryOnConflict.
+void insertVisitNumbered(TUniQuery *q, const NewVisit &v);
 void deleteVisit(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId);
 
 // Performed operations of a visit with their total (UniParca).
@@ -59,6 +85,10 @@ struct NewPayment {
     int user = 0;
 };
 void insertPayment(TUniQuery *q, const NewPayment &p);
+// insertPayment with the workshop's next payment number and the code of the
+// payment type named odemeTuru taken by the server in the same statement
+// (hesapId and odemeTuru of p unused); run under retryOnConflict.
+void insertPaymentNumbered(TUniQuery *q, const NewPayment &p, const QString &odemeTuru);
 void deletePayment(TUniQuery *q, int firmaId, const QVariant &musteriId, qlonglong hesapId);
 
 } // namespace CardStatements

@@ -4,6 +4,7 @@
 
 #include "card/UAra.h"
 #include "data/Ids.h"
+#include "data/Batch.h"
 
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
@@ -256,7 +257,30 @@ void TFrmAra::clearVisits()
     clearOperationsArea();
 }
 
+void TFrmAra::addVisitLoad(TBatch &b, VisitRequest &r, bool stampRecent)
+{
+    // r.vars (the vehicle chosen or given) first; then what reads it.
+    b.exec(&r.vars);
+    if (stampRecent) {
+        CardStatements::recentChosenVehicle(&r.recent, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
+        b.exec(&r.recent);
+    }
+    CardStatements::visitsOfChosen(FrmData->UniBakim, KULLANICIBILGI.FIRMAID);
+    b.open(FrmData->UniBakim);
+    CardStatements::newestVisitOfChosen(&r.newest, KULLANICIBILGI.FIRMAID);
+    b.exec(&r.newest);
+    CardStatements::operationsOfNewest(FrmData->UniParca, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
+    b.open(FrmData->UniParca);
+    CardStatements::chosenKeys(&r.keys);
+    b.open(&r.keys);
+}
+
 void TFrmAra::BtnBakımGetirClick()
+{
+    loadVisits({});
+}
+
+void TFrmAra::loadVisits(const QList<TUniQuery *> &ahead)
 {
     const SuspendSelection loading(m_visitSelection);
     resetVisitForm();
@@ -266,10 +290,22 @@ void TFrmAra::BtnBakımGetirClick()
     // visits of every record of the workshop carrying it (previous owners'
     // included); without one, the visits of this vehicle record.
     const QString saseNo = FrmData->UniArac->FieldByName(QStringLiteral("T_SASENO")).AsString();
-    TUniQuery *q = FrmData->UniBakim;
-    CardStatements::visits(q, KULLANICIBILGI.FIRMAID, saseNo, idParam(E_SeciliAracIDBakim->text()));
-    q->Open();
+    VisitRequest r;
+    CardStatements::givenVehicle(&r.vars, idParam(E_SeciliAracIDBakim->text()), saseNo);
+    retryOnConflict([&] {
+        TBatch b;
+        for (TUniQuery *q : ahead)
+            b.exec(q);
+        addVisitLoad(b, r, false);
+        b.run();
+    });
+    showVisits(r);
+}
 
+void TFrmAra::showVisits(const VisitRequest &r)
+{
+    const SuspendSelection loading(m_visitSelection);
+    TUniQuery *q = FrmData->UniBakim;
     if (q->RecordCount() == 0) {
         showRightPanel(PanelSeciliArac);
         GridBakim->setVisible(false);
@@ -288,7 +324,12 @@ void TFrmAra::BtnBakımGetirClick()
     // that record, as a click on the row does, never under the selected
     // vehicle with a visit number that means another visit there.
     E_SeciliAracIDBakim->setText(q->FieldAt(0, QStringLiteral("T_ARACID")).AsString());
-    BtnYapilanIslemlerClick();
+    // The server took the newest visit in the same request; visits of one
+    // date may come in another order there, and then the lines of the row
+    // shown first are read again.
+    const bool loaded = r.keys.FieldByName(QStringLiteral("BAKARACID")).AsString() == E_SeciliAracIDBakim->text()
+                        && r.keys.FieldByName(QStringLiteral("BAKIMID")).AsString() == E_BakimID->text();
+    showOperations(loaded);
 }
 
 void TFrmAra::layoutVisitsGrid()
@@ -450,29 +491,23 @@ void TFrmAra::BtnBakimKaydetClick()
     const int arac = toInt(E_SeciliAracIDBakim->text());
 
     // The visit number counts per vehicle record, deleted visits included,
-    // so a number is never given twice; computed right before the insert and
-    // computed again when another copy of the program took it meanwhile.
-    retryOnConflict([&] {
-        TUniQuery *id = FrmData->UniBosta;
-        CardStatements::nextVisitId(id, KULLANICIBILGI.FIRMAID, musteri, arac);
-        const int bakimId = nextId(id);
-
-        CardStatements::NewVisit v;
-        v.firmaId = KULLANICIBILGI.FIRMAID;
-        v.musteriId = musteri;
-        v.aracId = arac;
-        v.bakimId = bakimId;
-        v.tarih = tarih;
-        v.km = E_B_Km->text();
-        v.kmSon = E_B_SonKm->text();
-        v.kisi = E_B_Kisi->text();
-        v.sonraki = sonraki;
-        TUniQuery *ins = FrmData->UniGonder;
-        CardStatements::insertVisit(ins, v);
-        ins->ExecSQL();
-    });
+    // so a number is never given twice; the server takes it in the insert
+    // itself, and the insert runs again when another copy of the program
+    // took it meanwhile. The list and the newest visit's lines come back in
+    // the same request.
+    CardStatements::NewVisit v;
+    v.firmaId = KULLANICIBILGI.FIRMAID;
+    v.musteriId = musteri;
+    v.aracId = arac;
+    v.tarih = tarih;
+    v.km = E_B_Km->text();
+    v.kmSon = E_B_SonKm->text();
+    v.kisi = E_B_Kisi->text();
+    v.sonraki = sonraki;
+    TUniQuery *ins = FrmData->UniGonder;
+    CardStatements::insertVisitNumbered(ins, v);
+    loadVisits({ins});
     ShowWarning(tarih.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" Tarihli Bakım Kaydedildi."), 0);
-    BtnBakımGetirClick();
 }
 
 // ---------------------------------------------------------------- delete

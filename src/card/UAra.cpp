@@ -4,6 +4,7 @@
 
 #include "card/UAra.h"
 #include "data/Ids.h"
+#include "data/Batch.h"
 
 #include "data/Gerekli.h"
 #include "ui/Frame.h"
@@ -353,10 +354,30 @@ void TFrmAra::sendRecentUpdate()
 
 void TFrmAra::BtnAracGosterClick()
 {
+    openVehicles(nullptr);
+}
+
+void TFrmAra::openVehicles(TUniQuery *ahead)
+{
     const SuspendSelection loading(m_vehicleSelection);
+    const SuspendSelection loadingVisits(m_visitSelection);
+    resetVisitForm();
+    E_BakimID->clear();
     TUniQuery *q = FrmData->UniArac;
     CardStatements::vehicles(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
-    q->Open();
+    // The vehicles, the choice below made by the server as well, the visits
+    // of the chosen vehicle and the newest visit's lines: one request.
+    VisitRequest r;
+    CardStatements::chooseVehicle(&r.vars, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
+                                  UYGULAMA_ICI.T_ARANANKELIME);
+    retryOnConflict([&] {
+        TBatch b;
+        if (ahead)
+            b.exec(ahead);
+        b.open(q);
+        addVisitLoad(b, r, true);
+        b.run();
+    });
 
     // The vehicle of the search row: the first listed vehicle whose plate
     // contains the searched plate (every vehicle when there is none). The
@@ -368,8 +389,14 @@ void TFrmAra::BtnAracGosterClick()
     if (q->RecordCount() > 0) {
         selected = q->FieldByName(QStringLiteral("T_ARACID")).AsString();
         E_SeciliAracIDBakim->setText(selected);
-        sendRecentUpdate();
-        BtnBakımGetirClick();
+        if (r.keys.FieldByName(QStringLiteral("ARACID")).AsString() == selected) {
+            showVisits(r);
+        } else {
+            // The server read the text otherwise (letter case): the card's
+            // own choice is loaded.
+            sendRecentUpdate();
+            BtnBakımGetirClick();
+        }
     } else {
         // No vehicle selected: the visits of a card opened before stay in
         // the shared visits query; nothing of them may show here.
@@ -431,7 +458,12 @@ void TFrmAra::GridAraclarimCellClick(int row, int)
     LblAracVarNot->setText(QStringLiteral("Araç Not : ") + q->FieldByName(QStringLiteral("T_ARACNOT")).AsString());
     PanelAracVarNot->setVisible(LblAracVarNot->text() != QStringLiteral("Araç Not : "));
     E_SeciliAracIDBakim->setText(q->FieldByName(QStringLiteral("T_ARACID")).AsString());
-    if (q->RecordCount() > 0)
-        sendRecentUpdate();
-    BtnBakımGetirClick();
+    // The recent-customers stamp travels with the visits' load.
+    QList<TUniQuery *> ahead;
+    if (q->RecordCount() > 0) {
+        CardStatements::recentVehicle(FrmData->UniGonder, idParam(E_SeciliAracIDBakim->text()), KULLANICIBILGI.FIRMAID,
+                                      idParam(E_SeciliMusteriID->text()));
+        ahead << FrmData->UniGonder;
+    }
+    loadVisits(ahead);
 }

@@ -10,10 +10,13 @@
 // ui/RowSelection.
 
 #include "card/CardPrint.h"
+#include "data/Query.h"
+#include "data/UData.h"
 #include "ui/HostedScreen.h"
 #include "ui/SizeGuard.h"
 
 class QAction;
+class TBatch;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -121,6 +124,9 @@ public:
     // Handlers whose names carry a Turkish letter; plain methods, because the
     // meta-object compiler reads identifiers as ASCII only.
     void BtnBakımGetirClick();
+    // BtnAracGosterClick with the write `ahead` (the opening record of the
+    // search) sent in the same request as the card's load.
+    void openVehicles(TUniQuery *ahead);
 
 public slots:
     // card and vehicles
@@ -193,6 +199,25 @@ private:
     void settleLayout();
 
     void sendRecentUpdate();
+
+    // The visits of the selected vehicle and the operations of the newest
+    // one, loaded in one request together with what the action sends first
+    // (see CardStatements::chooseVehicle).
+    struct VisitRequest {
+        TUniQuery vars{QStringLiteral("ZkAracSecimi"), QString::fromLatin1(TFrmData::ConnectionName)};
+        TUniQuery recent{QStringLiteral("ZkSonBakilan"), QString::fromLatin1(TFrmData::ConnectionName)};
+        TUniQuery newest{QStringLiteral("ZkSonBakim"), QString::fromLatin1(TFrmData::ConnectionName)};
+        TUniQuery keys{QStringLiteral("ZkSecilenler"), QString::fromLatin1(TFrmData::ConnectionName)};
+    };
+    void addVisitLoad(TBatch &b, VisitRequest &r, bool stampRecent);
+    // BtnBakımGetirClick with the writes `ahead` in the same request; the
+    // request runs again as a whole after a conflict.
+    void loadVisits(const QList<TUniQuery *> &ahead);
+    // Shows the loaded visits; the operations are loaded again only when
+    // the server took another visit as the newest than the list shows first.
+    void showVisits(const VisitRequest &r);
+    // BtnYapilanIslemlerClick; with loaded, UniParca already holds the lines.
+    void showOperations(bool loaded);
     void clearOperationsArea();
     // No vehicle selected: empties the visit selection, the visits query and
     // the operations area and shows LblBakimYok in place of the visits grid.
@@ -206,7 +231,7 @@ private:
     CardPrint::Heading printHeading();
     // The account statement and totals; resetEntry also resets the payment
     // entry strip (a resize keeps what the user typed there).
-    void loadAccount(bool resetEntry);
+    void loadAccount(bool resetEntry, const QList<TUniQuery *> &ahead = {});
 
     // Reloads on resize only for a real change of size, never inside a load.
     Ui::SizeGuard m_sizeGuard;

@@ -223,9 +223,8 @@ void TFrmAnaForm::BtnSonucGonderClick()
                             ara->FieldByName(QStringLiteral("T_MUSTERIID")).AsInteger());
     E_Ara->clear();
 
+    // The opening record travels in the request that loads the card.
     TUniQuery *q = FrmData->UniGonder;
     SearchStatements::recordOpening(q, KULLANICIBILGI.FIRMAID, FrmAra->E_SeciliMusteriID->text().toInt());
-    execSafeToRepeat(q);
-
-    FrmAra->BtnAracGosterClick();
+    FrmAra->openVehicles(q);
 }

@@ -21,6 +21,13 @@ ORDER BY K.T_SIKKULLANILAN DESC,K.T_KARTADI ASC)"));
 
 void operationsLines(TUniQuery *q, int firmaId, const VisitKey &v)
 {
+    operationsLinesOf(q, firmaId, v.musteri, QStringLiteral(":ARACID"), QStringLiteral(":BAKIMID"));
+    q->ParamByName(QStringLiteral("ARACID"), v.arac);
+    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
+}
+
+void operationsLinesOf(TUniQuery *q, int firmaId, const QVariant &musteri, const QString &arac, const QString &bakim)
+{
     // A line without a warranty end date keeps its own description (ELSE ''):
     // otherwise CONCAT with the missing date would blank it, and the card
     // shows such a line with its description too.
@@ -54,14 +61,12 @@ AND AB.T_ARACID = B.T_ARACID
 AND AB.T_BAKIMID = B.T_BAKIMID
 WHERE B.T_FIRMAID = :FIRMAID
 AND B.T_MUSTERIID = :MUSTERIID
-AND B.T_ARACID = :ARACID
-AND B.T_BAKIMID = :BAKIMID
+AND B.T_ARACID = )") + arac + QStringLiteral(R"(
+AND B.T_BAKIMID = )") + bakim + QStringLiteral(R"(
 AND B.T_AKTIF = 1 )ZKV
 ORDER BY TUR DESC, T_KARTADI ASC)"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
-    q->ParamByName(QStringLiteral("ARACID"), v.arac);
-    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
+    q->ParamByName(QStringLiteral("MUSTERIID"), musteri);
 }
 
 void operationsLineNumber(TUniQuery *q, int firmaId, const VisitKey &v, int islemId)

@@ -22,6 +22,10 @@ void operationsCatalogue(TUniQuery *q, int firmaId);
 // The visit's valid lines with warranty end dates, the visit's total and the
 // current catalogue values of each line's entry.
 void operationsLines(TUniQuery *q, int firmaId, const VisitKey &v);
+// The same lines for the vehicle record and visit number given as SQL
+// expressions of the program (session variables set earlier in the same
+// request), never as typed text.
+void operationsLinesOf(TUniQuery *q, int firmaId, const QVariant &musteri, const QString &arac, const QString &bakim);
 
 // Next line number of the visit (SIRAID, deleted lines counted) and whether
 // the entry is already on a valid line of it (ISLEM_SAY).
