@@ -235,6 +235,7 @@ void measureInWindow(Result &r, bool keep, const std::function<void()> &setup, c
     runHandler(name, setup);
     QCoreApplication::processEvents();
     qint64 before = 0;
+    qint64 tripsBefore = 0;
     QElapsedTimer t;
     bool opened = false;
     QTimer::singleShot(0, [&] {
@@ -243,6 +244,7 @@ void measureInWindow(Result &r, bool keep, const std::function<void()> &setup, c
             return;
         opened = true;
         QCoreApplication::processEvents();
+        tripsBefore = g_relay ? g_relay->roundTrips() : 0;
         before = TUniQuery::statementsSent();
         t.start();
         inWindow(win);
@@ -256,6 +258,8 @@ void measureInWindow(Result &r, bool keep, const std::function<void()> &setup, c
     if (keep) {
         r.ms.push_back(double(ns) / 1e6);
         r.statements.push_back(TUniQuery::statementsSent() - before);
+        if (g_relay)
+            r.roundTrips.push_back(g_relay->roundTrips() - tripsBefore);
     }
 }
 

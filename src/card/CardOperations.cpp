@@ -114,7 +114,7 @@ void TFrmAra::BtnYapilanIslemlerClick()
     showOperations(false);
 }
 
-void TFrmAra::showOperations(bool loaded)
+void TFrmAra::showOperations(bool loaded, const TUniQuery *fresh)
 {
     PanelYeniEkle->setVisible(false);
     BtnBakimKaydet->setVisible(false);
@@ -132,7 +132,8 @@ void TFrmAra::showOperations(bool loaded)
     if (!loaded) {
         CardStatements::operations(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
                                    idParam(E_SeciliAracIDBakim->text()), idParam(E_BakimID->text()));
-        q->Open();
+        if (!fresh || !q->TakeResultOf(*fresh))
+            q->Open();
     }
 
     if (q->RecordCount() == 0) {
@@ -197,5 +198,7 @@ void TFrmAra::BtnIslemEkleClick()
     if (Page->currentWidget() == Tabhesap)
         BtnHesapHareketiClick();
     UYGULAMA_ICI.T_FORMISMI_S = QStringLiteral("FrmAra");
-    BtnYapilanIslemlerClick();
+    // The window read the visit's lines last, after its last change, with
+    // the card's own statement: the card shows those rows.
+    showOperations(false, FrmData->UniBos2);
 }

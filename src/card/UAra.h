@@ -216,8 +216,9 @@ private:
     // Shows the loaded visits; the operations are loaded again only when
     // the server took another visit as the newest than the list shows first.
     void showVisits(const VisitRequest &r);
-    // BtnYapilanIslemlerClick; with loaded, UniParca already holds the lines.
-    void showOperations(bool loaded);
+    // BtnYapilanIslemlerClick; with loaded, UniParca already holds the lines;
+    // with fresh, a query that may hold their answer just read.
+    void showOperations(bool loaded, const TUniQuery *fresh = nullptr);
     void clearOperationsArea();
     // No vehicle selected: empties the visit selection, the visits query and
     // the operations area and shows LblBakimYok in place of the visits grid.

@@ -23,6 +23,11 @@
 // active). With transaction(), the batch runs as one transaction (begun and
 // committed in the same request): a failure rolls it back before run()
 // throws, so nothing of it stays.
+//
+// Inside a TransactionGuard made with TransactionGuard::Deferred, the first
+// request carries the beginning of the transaction in front of its
+// statements, and a request with commit() carries its end: a transaction of
+// one action then costs no round trip of its own.
 
 #include "data/Query.h"
 
@@ -41,7 +46,12 @@ public:
     // Runs the statements as one transaction (see above). Not inside a
     // TransactionGuard's transaction: transactions do not nest.
     TBatch &transaction() { m_transaction = true; return *this; }
+    // Commits the open transaction of a TransactionGuard at this point of the
+    // request (see TransactionGuard::commitIn): the statements after it run
+    // outside the transaction.
+    TBatch &commit() { m_items.append({nullptr, false}); return *this; }
 
+    bool isCommit(int i) const { return !m_items.at(i).query; }
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return int(m_items.size()); }
 

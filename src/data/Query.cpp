@@ -3,6 +3,8 @@
 #include "data/Batch.h"
 
 #include "data/DbSession.h"
+#include "data/Transaction.h"
+#include "data/UData.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -342,6 +344,16 @@ QString TUniQuery::boundText(const QSqlDatabase &db) const
 
 void TUniQuery::run(bool select)
 {
+    if (TransactionGuard::beginPending()) {
+        // The transaction's beginning travels with this statement.
+        TBatch b;
+        if (select)
+            b.open(this);
+        else
+            b.exec(this);
+        b.run();
+        return;
+    }
     Close();
     QSqlDatabase db = readyConnection(m_connection);
     // The text travels as one request and its answer (rows included) as one
@@ -382,50 +394,100 @@ void TUniQuery::take(QSqlQuery &q, bool select)
     rebuildView();
 }
 
+bool TUniQuery::TakeResultOf(const TUniQuery &other)
+{
+    if (&other == this || !other.m_active || other.m_connection != m_connection)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.isValid() || !db.isOpen())
+        return false;
+    // The texts as they would be sent: the same values make the same text.
+    if (other.statementText() != statementText() || other.boundText(db) != boundText(db))
+        return false;
+    const QVector<QVariantList> rows = other.m_rows;
+    const QStringList fields = other.m_fields;
+    const QHash<QString, int> index = other.m_fieldIndex;
+    Close();
+    emit AboutToChange();
+    m_fields = fields;
+    m_fieldIndex = index;
+    m_rows = rows;
+    m_active = true;
+    emit Opened();
+    rebuildView();
+    return true;
+}
+
 // ---------------------------------------------------------------- TBatch
 
 void TBatch::run()
 {
     if (m_items.isEmpty())
         return;
-    if (m_items.size() == 1 && !m_transaction) {
+    // The beginning of a Deferred guard's transaction travels in front.
+    const bool begin = m_transaction || TransactionGuard::beginPending();
+    if (m_items.size() == 1 && !begin && m_items.first().query) {
         m_items.first().query->run(m_items.first().select);
         return;
     }
-    const QString connection = m_items.first().query->m_connection;
+    QString connection;
     for (const Item &it : m_items) {
+        if (!it.query)
+            continue;
+        if (connection.isNull())
+            connection = it.query->m_connection;
         if (it.query->m_connection != connection)
             throw DbError(QStringLiteral("Bir istekteki komutlar aynı bağlantıda çalışmalıdır."));
         it.query->Close();
     }
+    if (connection.isNull())
+        connection = QString::fromLatin1(TFrmData::ConnectionName);
     QSqlDatabase db = readyConnection(connection);
-    if (m_transaction && DbSession::inTransaction(db))
+    if (m_transaction && (TransactionGuard::open() || DbSession::inTransaction(db)))
         throw DbError(QStringLiteral("İşlemler iç içe açılamaz."));
 
     // One statement each, checked and bound as when sent alone, joined with
-    // ";" (a ";" that only ended a text is left out).
+    // ";" (a ";" that only ended a text is left out). Each text is paired
+    // with its item (-1: begin, -2: commit).
     QStringList texts;
-    if (m_transaction)
+    QVector<int> owner;
+    if (begin) {
         texts << QStringLiteral("START TRANSACTION");
-    for (const Item &it : m_items) {
+        owner << -1;
+    }
+    for (int i = 0; i < m_items.size(); ++i) {
+        const Item &it = m_items.at(i);
+        if (!it.query) {
+            texts << QStringLiteral("COMMIT");
+            owner << -2;
+            continue;
+        }
         QString text = it.query->boundText(db);
         while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
             text.chop(1);
         texts << text;
+        owner << i;
     }
-    if (m_transaction)
+    if (m_transaction) {
         texts << QStringLiteral("COMMIT");
+        owner << -2;
+    }
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    g_statements += m_items.size();
-    const int offset = m_transaction ? 1 : 0;
+    for (const Item &it : m_items)
+        if (it.query)
+            ++g_statements;
+    // Whether this request holds a transaction open on the server: after
+    // its beginning, before its end.
+    bool open = false;
     auto failed = [&]() {
-        // The server ran nothing after the failed statement; an open
-        // transaction of the batch is rolled back before the error goes out
-        // (a lost connection took it with it already).
+        // The server ran nothing after the failed statement; a transaction
+        // the batch runs as a whole is rolled back before the error goes
+        // out (a lost connection took it with it already); a guard's
+        // transaction is rolled back by its guard.
         const QSqlError e = q.lastError();
-        if (m_transaction && db.isOpen() && !DbSession::isConnectionLost(e.nativeErrorCode().toInt())) {
+        if (open && m_transaction && db.isOpen() && !DbSession::isConnectionLost(e.nativeErrorCode().toInt())) {
             QSqlQuery rollback(db);
             rollback.exec(QStringLiteral("ROLLBACK"));
         }
@@ -434,9 +496,17 @@ void TBatch::run()
     if (!q.exec(texts.join(QStringLiteral(";\n"))))
         failed();
     for (int k = 0; k < texts.size(); ++k) {
-        const int item = k - offset;
-        if (item >= 0 && item < m_items.size())
+        const int item = owner.at(k);
+        if (item == -1) {
+            open = true;
+            if (!m_transaction)
+                TransactionGuard::began();
+        } else if (item == -2) {
+            open = false;
+            TransactionGuard::committed();
+        } else {
             m_items.at(item).query->take(q, m_items.at(item).select);
+        }
         if (k + 1 < texts.size() && !q.nextResult()) {
             if (q.lastError().isValid())
                 failed();

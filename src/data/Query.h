@@ -61,6 +61,11 @@ public:
     void ParamByName(const QString &name, const QVariant &value);
 
     void Open();                       // SELECT: fetch every row, current row = first
+    // Takes the rows `other` holds, as if opened, when it holds the answer
+    // to this very statement (same text with the same values, as sent on
+    // this connection); false, and nothing changes, otherwise. For a second
+    // view of rows just read, without reading them again.
+    bool TakeResultOf(const TUniQuery &other);
     void ExecSQL();                    // INSERT / UPDATE
     bool Active() const { return m_active; }
     int RowsAffected() const { return m_rowsAffected; }

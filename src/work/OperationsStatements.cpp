@@ -167,6 +167,26 @@ values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:
     q->ParamByName(QStringLiteral("SIRAID"), siraId);
 }
 
+void operationsInsertNumbered(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line)
+{
+    q->Clear();
+    q->Add(QStringLiteral(R"(Insert into AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIRAID)
+SELECT F.T_FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:ACIKLAMA,:GARANTI,:GARANTISURE,:GARANTISURETUR
+,(SELECT NVL((MAX(B.T_SIRAID)+1),1)
+FROM AT_MUSTERI_ARAC_BAKIM_P B
+WHERE B.T_FIRMAID = F.T_FIRMAID
+AND B.T_MUSTERIID = :MUSTERIID
+AND B.T_ARACID = :ARACID
+AND B.T_BAKIMID = :BAKIMID)
+FROM AT_FIRMA F
+WHERE F.T_FIRMAID = :FIRMAID)"));
+    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
+    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
+    q->ParamByName(QStringLiteral("ARACID"), v.arac);
+    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
+    bindLine(q, line);
+}
+
 void operationsUpdate(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId)
 {
     q->Clear();

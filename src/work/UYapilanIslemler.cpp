@@ -4,6 +4,7 @@
 // warning line.
 
 #include "work/UYapilanIslemler.h"
+#include "data/Batch.h"
 #include "data/Ids.h"
 
 #include "work/OperationsStatements.h"
@@ -437,6 +438,28 @@ void TFrmYapilanIslemler::loadLines()
     TUniQuery *q = FrmData->UniBos2;
     operationsLines(q, KULLANICIBILGI.FIRMAID, visit());
     q->Open();
+    showLines();
+}
+
+void TFrmYapilanIslemler::writeAndReload(TUniQuery *write)
+{
+    // The write and the lines after it in one request; a conflict runs the
+    // request again as a whole.
+    const Ui::SizeGuard::Loading loading(m_sizeGuard);
+    TUniQuery *q = FrmData->UniBos2;
+    operationsLines(q, KULLANICIBILGI.FIRMAID, visit());
+    retryOnConflict([&] {
+        TBatch b;
+        b.exec(write).open(q);
+        b.run();
+    });
+    resetEntryRow();
+    showLines();
+}
+
+void TFrmYapilanIslemler::showLines()
+{
+    TUniQuery *q = FrmData->UniBos2;
     if (q->RecordCount() == 0) {
         GridIslemSecili->setVisible(false);
         LblEkliIslemYok->setVisible(true);
@@ -593,14 +616,9 @@ void TFrmYapilanIslemler::BtnEkleClick()
         E_Tutar->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // A workshop-supplied entry still under warranty on this vehicle is
-    // offered free of charge. The free line carries no warranty of its own:
-    // the earlier line's warranty keeps covering the part.
-    const bool warrantyFree = duzenleniyor == 0 && !musteriGetirdi && askWarranty(&line);
-    line.birimFiyat = Money::sqlText(warrantyFree ? 0 : birim);
-    line.tutar = Money::sqlText(warrantyFree ? 0 : *toplam);
-    if (!warrantyFree)
-        line.aciklama = E_Aciklama->text();
+    line.birimFiyat = Money::sqlText(birim);
+    line.tutar = Money::sqlText(*toplam);
+    line.aciklama = E_Aciklama->text();
 
     const int firma = KULLANICIBILGI.FIRMAID;
     const VisitKey v = visit();
@@ -610,18 +628,37 @@ void TFrmYapilanIslemler::BtnEkleClick()
         // The line loaded by Düzelt or ±1, whichever row is selected now.
         line.islemId = m_edited.islemId;
         operationsUpdate(g, firma, v, line, m_edited.siraId);
-        execSafeToRepeat(g);
-        Uyar(LblIslemAdi->text() + QStringLiteral(" Güncellendi."), 0);
+        const QString name = LblIslemAdi->text();
+        writeAndReload(g);
+        Uyar(name + QStringLiteral(" Güncellendi."), 0);
         duzenleniyor = 0;
-        BtnY_IslemEklenenGetirClick();
         return;
     }
 
     line.islemId = toInt(E_IslemID->text());
-    // The question first; the line number is read right before the insert,
-    // inside the retry, which asks nothing.
+    // The look-ups behind the questions in one request: the duplicate test
+    // and, for a workshop-supplied entry, the running warranty. The line
+    // number itself is taken by the insert.
     operationsLineNumber(g, firma, v, line.islemId);
-    g->Open();
+    TUniQuery warranty(QStringLiteral("ZkGaranti"), QString::fromLatin1(TFrmData::ConnectionName));
+    const bool askForWarranty = !musteriGetirdi;
+    {
+        TBatch b;
+        if (askForWarranty) {
+            operationsWarranty(&warranty, firma, v, line.islemId);
+            b.open(&warranty);
+        }
+        b.open(g);
+        b.run();
+    }
+    // A workshop-supplied entry still under warranty on this vehicle is
+    // offered free of charge. The free line carries no warranty of its own:
+    // the earlier line's warranty keeps covering the part.
+    const bool warrantyFree = askForWarranty && askWarranty(&line, &warranty);
+    line.birimFiyat = Money::sqlText(warrantyFree ? 0 : birim);
+    line.tutar = Money::sqlText(warrantyFree ? 0 : *toplam);
+    if (!warrantyFree)
+        line.aciklama = E_Aciklama->text();
     if (g->RecordCount() == 0) {
         // The signed-in workshop's row could not be read: nothing is written.
         Dialogs::Error(kFirmaOkunamadi);
@@ -633,27 +670,21 @@ void TFrmYapilanIslemler::BtnEkleClick()
         if (Dialogs::Question(QStringLiteral("Tekrardan eklensin mi?."), text) != Dialogs::Answer::Yes)
             return;
     }
-    bool saved = false;
-    retryOnConflict([&] {
-        operationsLineNumber(g, firma, v, line.islemId);
-        const int siraId = nextId(g);
-        if (g->RecordCount() == 0)
-            throw DbError(kFirmaOkunamadi);
-        operationsInsert(g, firma, v, line, siraId);
-        g->ExecSQL();
-        saved = true;
-    });
-    if (!saved)
+    // The line number is taken by the server in the insert, which runs
+    // again when another copy of the program took it meanwhile.
+    operationsInsertNumbered(g, firma, v, line);
+    const QString name = LblIslemAdi->text();
+    writeAndReload(g);
+    if (g->RowsAffected() == 0) {
+        // The signed-in workshop's row could not be read: nothing was written.
+        Dialogs::Error(kFirmaOkunamadi);
         return;
-    Uyar(LblIslemAdi->text() + QStringLiteral(" Kaydedildi."), 0);
-    BtnY_IslemEklenenGetirClick();
+    }
+    Uyar(name + QStringLiteral(" Kaydedildi."), 0);
 }
 
-bool TFrmYapilanIslemler::askWarranty(VisitLine *line)
+bool TFrmYapilanIslemler::askWarranty(VisitLine *line, const TUniQuery *g)
 {
-    TUniQuery *g = FrmData->UniGonder;
-    operationsWarranty(g, KULLANICIBILGI.FIRMAID, visit(), toInt(E_IslemID->text()));
-    g->Open();
     if (g->RecordCount() == 0)
         return false;
     const QString takildi = g->FieldByName(QStringLiteral("TAKILDI")).AsString();
@@ -756,9 +787,8 @@ void TFrmYapilanIslemler::P_SilClick()
     operationsDelete(FrmData->UniGonder, KULLANICIBILGI.FIRMAID, visit(),
                      q->FieldByName(QStringLiteral("T_SIRAID")).AsInteger(),
                      q->FieldByName(QStringLiteral("T_ISLEMID")).AsInteger());
-    execSafeToRepeat(FrmData->UniGonder);
+    writeAndReload(FrmData->UniGonder);
     Uyar(name + QStringLiteral(" Silindi."), 0);
-    BtnY_IslemEklenenGetirClick();
 }
 
 // ---------------------------------------------------------------- warning line

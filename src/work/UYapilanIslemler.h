@@ -11,6 +11,7 @@
 
 class QAction;
 class TSlider;
+class TUniQuery;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -115,6 +116,10 @@ private:
     void resetEntryRow();
     // Loads the visit's lines and the total without touching the entry row.
     void loadLines();
+    // Sends the write and loads the lines in one request, then empties the
+    // entry row and shows the lines.
+    void writeAndReload(TUniQuery *write);
+    void showLines();
     VisitKey visit() const;
     // Sets the switch and runs its handler, also when the state stays the
     // same (a check box announces only real changes).
@@ -126,7 +131,7 @@ private:
     // Add mode: when the picked entry is still under warranty on this
     // vehicle, says so and asks; Yes makes the line a free warranty line
     // (description and warranty fields set) and returns true.
-    bool askWarranty(VisitLine *line);
+    bool askWarranty(VisitLine *line, const TUniQuery *found);
 
     // The entry picked in the left list (add mode): the line is written for
     // it, with its warranty, its duplicate test and its price.
