@@ -3,6 +3,7 @@
 // status menus of both lists.
 
 #include "records/UMusteri.h"
+#include "data/Batch.h"
 
 #include "records/RecordsStatements.h"
 #include "records/UAracDevir.h"
@@ -593,19 +594,28 @@ void TFrmMusteri::BtnMusteriKaydetClick()
         // The number and the phone test are read again on every attempt,
         // with the workshop's customer inserts taken one at a time, so two
         // copies of the program neither take one number nor one phone.
+        // Two requests: the transaction's beginning, the lock and the check;
+        // then the insert, the commit and the new customer's vehicle list.
         retryOnConflict([&] {
             refusal.clear();
-            TransactionGuard t;
-            St::lockWorkshop(check, c.firmaId);
-            check->Open();
+            TransactionGuard t(TransactionGuard::Deferred);
+            TUniQuery lock(QStringLiteral("ZkFirmaKilidi"), QString::fromLatin1(TFrmData::ConnectionName));
+            St::lockWorkshop(&lock, c.firmaId);
             St::customerCheck(check, c.firmaId, c.tel, idParam(QString()));
-            sira = nextId(check);
+            TBatch b;
+            b.open(&lock).open(check);
+            b.run();
             if (!checked())
                 return;
+            const TField next = check->FieldAt(0, QStringLiteral("SIRA"));
+            sira = next.IsNull() ? 1 : next.AsInteger();
             c.musteriId = sira;
             St::insertCustomer(send, c);
-            send->ExecSQL();
-            t.commit();
+            TBatch w;
+            w.exec(send).commit();
+            St::vehicles(arac(), c.firmaId, sira);
+            w.open(arac());
+            t.commitIn(w);
         });
     }
     if (!refusal.isEmpty()) {
@@ -623,12 +633,28 @@ void TFrmMusteri::BtnMusteriKaydetClick()
     E_MusteriID->setText(QString::number(sira));
     Page->setCurrentWidget(TabArac);
     LblMusteriAdi->setText(c.adi);
-    BtnAracGetirClick();
+    vehiclesArrived(true);
 }
 
 // ---------------------------------------------------------------- vehicles
 
 void TFrmMusteri::BtnAracGetirClick()
+{
+    vehiclesArrived(false);
+}
+
+void TFrmMusteri::addVehicleList(TBatch &b)
+{
+    St::vehicles(arac(), KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()));
+    b.open(arac());
+}
+
+void TFrmMusteri::showVehicleList()
+{
+    vehiclesArrived(true);
+}
+
+void TFrmMusteri::vehiclesArrived(bool loaded)
 {
     E_AracPlaka->setEnabled(true);
     for (QLineEdit *e : {E_AracPlaka, E_AracYil, E_AracModel, E_AracNot, E_AracID, E_AracSaseNo})
@@ -638,9 +664,11 @@ void TFrmMusteri::BtnAracGetirClick()
 
     const Ui::SizeGuard::Loading sizing(m_sizeGuard);
     TUniQuery *q = arac();
-    q->Close();
-    St::vehicles(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()));
-    q->Open();
+    if (!loaded) {
+        q->Close();
+        St::vehicles(q, KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()));
+        q->Open();
+    }
     if (q->RecordCount() == 0) {
         GridAraclar->setVisible(false);
         labelAracYok->setVisible(true);
@@ -741,6 +769,13 @@ void TFrmMusteri::BtnAracKaydetClick()
     QString bare = turkishUpper(v.plaka);
     bare.remove(QLatin1Char(' '));
     QString refusal;
+    // The write and the vehicle list read again after it: one request.
+    auto writeWithList = [&] {
+        TBatch b;
+        b.exec(send);
+        addVehicleList(b);
+        b.run();
+    };
     retryOnConflict([&] {
         refusal.clear();
         St::vehicleCheck(check, v.firmaId, ComboAracMarka->currentText(), bare, v.saseNo,
@@ -760,7 +795,7 @@ void TFrmMusteri::BtnAracKaydetClick()
         if (update) {
             v.aracId = idParam(E_AracID->text());
             St::updateVehicle(send, v);
-            send->ExecSQL();
+            writeWithList();
             return;
         }
         if (f("ARACID").AsString().isEmpty()) {
@@ -778,14 +813,14 @@ void TFrmMusteri::BtnAracKaydetClick()
         v.aracId = f("ARACID").AsInteger();
         v.not_.replace(QLatin1Char('\r'), QLatin1Char(' '));
         St::insertVehicle(send, v);
-        send->ExecSQL();
+        writeWithList();
     });
     if (!refusal.isEmpty()) {
         ShowWarning(refusal, 1);
         return;
     }
     ShowWarning(v.plaka + (update ? QStringLiteral(" Plakalı Araç Güncellendi.") : QStringLiteral(" Plakalı Araç Kaydedildi.")), 0);
-    BtnAracGetirClick();
+    vehiclesArrived(true);
 }
 
 // ---------------------------------------------------------------- status menus

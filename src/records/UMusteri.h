@@ -17,6 +17,7 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TDBGrid;
+class TBatch;
 class TPanelBaslik;
 class TPhoneEdit;
 
@@ -100,10 +101,17 @@ public slots:
     void Arac_SilClick();
     void Arac_DevretClick();
 
+    // The vehicle list of the selected customer in a request of another
+    // action (added to b), and BtnAracGetirClick showing what it read.
+    void addVehicleList(TBatch &b);
+    void showVehicleList();
+
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // BtnAracGetirClick; with loaded, the vehicles query already holds the list.
+    void vehiclesArrived(bool loaded);
     void buildLeft();
     void buildCustomer(QWidget *right);
     void buildVehicles();
