@@ -120,7 +120,8 @@ TFrmBakimHatirlatma::TFrmBakimHatirlatma(QWidget *owner) : THostedScreen(owner)
     E_Gun->setFixedWidth(70);
     auto *l2 = new QLabel(QStringLiteral("gün içinde bakımı gelen araçlar"), this);
     BtnListele = named(new QPushButton(QStringLiteral("Listele"), this), "BtnListele");
-    LblAdet = Ui::plainLabel(this, "LblAdet");
+    LblAdet = named(new QLabel(this), "LblAdet");
+    LblAdet->setTextFormat(Qt::PlainText);
     top->addWidget(l1);
     top->addWidget(E_Gun);
     top->addWidget(l2);
@@ -141,16 +142,22 @@ TFrmBakimHatirlatma::TFrmBakimHatirlatma(QWidget *owner) : THostedScreen(owner)
     GridBakim->setFont(tahoma(14));
     GridBakim->horizontalHeader()->setFont(tahoma(14, true));
     GridBakim->horizontalHeader()->setStretchLastSection(true);
-    const int widths[] = {100, 190, 130, 95, 230, 240};
+    const int widths[] = {90, 175, 115, 85, 190, 200};
     for (int c = 0; c < ColDurum; ++c)
         GridBakim->setColumnWidth(c, widths[c]);
     main->addWidget(GridBakim, 1);
 
     auto *bottom = new QHBoxLayout;
     auto *left = new QVBoxLayout;
+    auto *titleRow = new QHBoxLayout;
     auto *lt = new QLabel(QStringLiteral("SMS Metni"), this);
     lt->setFont(tahoma(14, true));
-    left->addWidget(lt);
+    titleRow->addWidget(lt);
+    titleRow->addStretch(1);
+    LblSmsUzunluk = named(new QLabel(this), "LblSmsUzunluk");
+    LblSmsUzunluk->setTextFormat(Qt::PlainText);
+    titleRow->addWidget(LblSmsUzunluk);
+    left->addLayout(titleRow);
     MemoSablon = named(new QPlainTextEdit(this), "MemoSablon");
     MemoSablon->setPlainText(defaultTemplate());
     MemoSablon->setFixedHeight(70);
@@ -162,10 +169,9 @@ TFrmBakimHatirlatma::TFrmBakimHatirlatma(QWidget *owner) : THostedScreen(owner)
     bottom->addLayout(left, 1);
     auto *right = new QVBoxLayout;
     right->addStretch(1);
-    LblSmsUzunluk = Ui::plainLabel(this, "LblSmsUzunluk");
-    right->addWidget(LblSmsUzunluk);
     BtnSmsGonder = named(new QPushButton(QStringLiteral("SMS Gönder"), this), "BtnSmsGonder");
     BtnSmsGonder->setMinimumHeight(36);
+    BtnSmsGonder->setMinimumWidth(110);
     right->addWidget(BtnSmsGonder);
     bottom->addLayout(right);
     main->addLayout(bottom);
@@ -225,7 +231,7 @@ void TFrmBakimHatirlatma::BtnListeleClick()
         r.byKm = f("KMLI").AsInteger() == 1;
         r.reminded = f("HATIRLATILDI").AsInteger() == 1;
         if (r.reminded)
-            r.status = QStringLiteral("Hatırlatma gönderildi");
+            r.status = QStringLiteral("Hatırlatıldı");
         m_rows << r;
     }
 
@@ -249,9 +255,9 @@ void TFrmBakimHatirlatma::showRow(int r)
             + QStringLiteral(" km)");
     QStringList why;
     if (row.byDate)
-        why << (row.nextDate < today ? QStringLiteral("Bakım tarihi geçti") : QStringLiteral("Bakım tarihi yaklaşıyor"));
+        why << (row.nextDate < today ? QStringLiteral("Tarihi geçti") : QStringLiteral("Tarihi yaklaşıyor"));
     if (row.byKm)
-        why << QStringLiteral("Bakım kilometresi doldu");
+        why << (why.isEmpty() ? QStringLiteral("Kilometresi doldu") : QStringLiteral("kilometresi doldu"));
     const QStringList cells = {row.plate, row.name, row.phone, dateText(row.lastVisit), due,
                                why.join(QStringLiteral(", ")), row.status};
     for (int c = 0; c < ColumnCount; ++c) {
@@ -261,7 +267,13 @@ void TFrmBakimHatirlatma::showRow(int r)
             GridBakim->setItem(r, c, item);
         }
         item->setText(cells.at(c));
+        item->setToolTip(cells.at(c));
+        // Reminded rows in grey; a row whose send failed on a light red.
         item->setForeground(row.reminded ? QColor(0x60, 0x60, 0x60) : QColor(Qt::black));
+        if (row.status.startsWith(QStringLiteral("Gönderilemedi")))
+            item->setBackground(QColor(0xff, 0xde, 0xde));
+        else
+            item->setBackground(QBrush());
     }
 }
 

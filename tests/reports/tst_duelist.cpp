@@ -148,15 +148,15 @@ QList<QVariantList> logRows()
 }
 
 const QStringList kRow8 = {"34 AAA 08", "Mehmet Öz", "(534)333-44-55", "01.01.2026", "≈ 64.520 km (bakım 64.000 km)",
-                           "Bakım kilometresi doldu", ""};
+                           "Kilometresi doldu", ""};
 const QStringList kRow5 = {"34 AAA 05", "Ayşe Çelik", "(533)222-33-44", "01.03.2026", "≈ 21.186 km (bakım 20.000 km)",
-                           "Bakım kilometresi doldu", ""};
-const QStringList kRow1 = {"34 AAA 01", "Ali Veli", "(532)111-22-33", "10.01.2026", "01.06.2026", "Bakım tarihi geçti", ""};
-const QStringList kRow12 = {"34 AAA 12", "Numarasız", "(   )   -  -  ", "01.01.2026", "10.06.2026", "Bakım tarihi geçti", ""};
+                           "Kilometresi doldu", ""};
+const QStringList kRow1 = {"34 AAA 01", "Ali Veli", "(532)111-22-33", "10.01.2026", "01.06.2026", "Tarihi geçti", ""};
+const QStringList kRow12 = {"34 AAA 12", "Numarasız", "(   )   -  -  ", "01.01.2026", "10.06.2026", "Tarihi geçti", ""};
 const QStringList kRow2 = {"34 AAA 02", "Ali Veli", "(532)111-22-33", "10.01.2026", "10.07.2026",
-                           "Bakım tarihi yaklaşıyor", ""};
+                           "Tarihi yaklaşıyor", ""};
 const QStringList kRow3 = {"34 AAA 03", "Zeynep Ak", "(536)555-66-77", "10.02.2026", "20.07.2026",
-                           "Bakım tarihi yaklaşıyor", ""};
+                           "Tarihi yaklaşıyor", ""};
 
 } // namespace
 
@@ -290,7 +290,7 @@ private slots:
         // listed again: the reminded visits are marked
         QTest::mouseClick(s->BtnListele, Qt::LeftButton);
         for (const char *p : {"34 AAA 05", "34 AAA 01", "34 AAA 02"})
-            QCOMPARE(s->GridBakim->item(rowOf(s, p), 6)->text(), QStringLiteral("Hatırlatma gönderildi"));
+            QCOMPARE(s->GridBakim->item(rowOf(s, p), 6)->text(), QStringLiteral("Hatırlatıldı"));
         QCOMPARE(s->GridBakim->item(rowOf(s, "34 AAA 08"), 6)->text(), QString());
 
         // not again unless the user says so: No sends only the others
