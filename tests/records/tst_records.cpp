@@ -462,6 +462,45 @@ private slots:
         QCOMPARE(FrmAracDevir, nullptr);
     }
 
+    // Another program changes the vehicle between the screen's check and its
+    // write: a visit recorded before the delete, a newer row with the same
+    // chassis (a transfer) before the activation. The write's own condition
+    // refuses, the refusal is shown and the row stays as it was.
+    void staleVehicleStatusRefusedByTheWrite()
+    {
+        MainWindowFixture f;
+        customers();
+        TestDb::exec("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF,T_SASENO) VALUES "
+                     "(1,1,5,'06 D 5',1,NULL),(1,1,6,'06 P 6',0,'S6')");
+        TFrmMusteri *m = open(f);
+        selectCustomer(m, 1);
+        TUniQuery *a = FrmData->UniArac;
+        // Runs the given rows once, right before the first update of the vehicle is sent.
+        auto beforeWrite = [](const char *sql) {
+            TUniQuery::setTextCheck([sql, done = false](const QString &text) mutable {
+                checkProgramText(text);
+                if (!done && text.startsWith(QLatin1String("update AT_MUSTERI_ARAC A set"))) {
+                    done = true;
+                    TestDb::exec(QString::fromUtf8(sql));
+                }
+            });
+        };
+        auto restore = qScopeGuard([] { TUniQuery::setTextCheck(checkProgramText); });
+
+        beforeWrite("INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF) VALUES (1,1,5,1,1)");
+        a->SetRecNo(rowOf(a, "T_ARACID", 5));
+        m->Arac_SilClick();
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("06 D 5 Plakalı Araç \"1\" sefer bakıma geldiğinden silinemez."));
+        QCOMPARE(TestDb::scalar("SELECT T_AKTIF FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_ARACID=5").toInt(), 1);
+
+        beforeWrite("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF,T_SASENO) VALUES (1,4,7,'06 P 6',1,'S6')");
+        a->SetRecNo(rowOf(a, "T_ARACID", 6));
+        m->Arac_AktifEtClick();
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Devir ettiğiniz aracı aktif edemezsiniz. Devredilen Kişi : \"Ali %50\" Devredilen Araç Plaka : \"06 P 6\""));
+        QCOMPARE(TestDb::scalar("SELECT T_AKTIF FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_ARACID=6").toInt(), 0);
+        QVERIFY(Dialogs::shown().isEmpty());
+    }
+
     // The transfer through the window: the receiving list, the pick kept
     // across activation, the status label, the rows written.
     void transfer_data()
