@@ -357,6 +357,9 @@ CREATE TABLE SMS_LOG (
 -- customer (a join on FIRMAID and MUSTERIID, or a correlated sub-select) is
 -- merged into the caller and touches only that customer's rows through the
 -- primary keys, instead of aggregating every workshop on each read.
+-- The customer list needs every customer's KALAN of one workshop at once and
+-- sums the same rows itself per workshop (records statements); its test
+-- compares each figure with this view.
 CREATE OR REPLACE ALGORITHM=MERGE SQL SECURITY INVOKER VIEW VIEW_AT_MUSTERI_HESAP AS
 SELECT
   M.T_FIRMAID   AS FIRMAID,
