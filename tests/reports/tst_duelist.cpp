@@ -52,6 +52,7 @@ void seed()
                  "(5,1,1,'34 AAA 01',1),(5,1,2,'34 AAA 02',1),(5,5,3,'34 AAA 03',1),(5,2,4,'34 AAA 04',1),"
                  "(5,2,5,'34 AAA 05',1),(5,2,6,'34 AAA 06',1),(5,2,7,'34 AAA 07',1),(5,3,8,'34 AAA 08',1),"
                  "(5,3,9,'34 AAA 09',0),(5,3,10,'34 AAA 10',2),(5,4,11,'34 AAA 11',1),(5,6,12,'34 AAA 12',1),"
+                 "(5,5,13,'34 AAA 13',1),"
                  "(6,1,1,'06 BBB 01',1)");
     // T_FIRMAID, T_MUSTERIID, T_ARACID, T_BAKIMID, T_AKTIF, T_TARIH, T_KM, T_KMSON, T_SONRAKIBAKIMTAR
     TestDb::exec(
@@ -78,6 +79,8 @@ void seed()
         // 9 passive, 10 deleted vehicle; 11 of a passive customer; 12 without a phone
         "(5,3,9,1,1,'2026-01-01',0,0,'2026-05-01'),(5,3,10,1,1,'2026-01-01',0,0,'2026-05-01'),"
         "(5,4,11,1,1,'2026-01-01',0,0,'2026-05-01'),(5,6,12,1,1,'2026-01-01',0,0,'2026-06-10'),"
+        // 13: both: date past and 100 km a day, due by km since 11.04.2026
+        "(5,5,13,1,1,'2026-01-01',10000,0,'1989-01-01'),(5,5,13,2,1,'2026-02-01',13100,20000,'2026-06-05'),"
         // another workshop's vehicle 1
         "(6,1,1,1,1,'2026-01-01',0,0,'2026-05-01')");
 }
@@ -147,6 +150,8 @@ QList<QVariantList> logRows()
                         "FROM SMS_LOG ORDER BY T_SMSLOGID");
 }
 
+const QStringList kRow13 = {"34 AAA 13", "Zeynep Ak", "(536)555-66-77", "01.02.2026", "05.06.2026",
+                            "Tarihi geçti, kilometresi doldu", ""};
 const QStringList kRow8 = {"34 AAA 08", "Mehmet Öz", "(534)333-44-55", "01.01.2026", "≈ 64.520 km (bakım 64.000 km)",
                            "Kilometresi doldu", ""};
 const QStringList kRow5 = {"34 AAA 05", "Ayşe Çelik", "(533)222-33-44", "01.03.2026", "≈ 21.186 km (bakım 20.000 km)",
@@ -198,20 +203,20 @@ private slots:
         // beyond 30 days, the none date, estimates from one visit or one
         // day, passive/deleted vehicles, passive customers, deleted visits
         // and the other workshop never
-        QCOMPARE(allRows(s), (QList<QStringList>{kRow8, kRow5, kRow1, kRow12, kRow2}));
-        QCOMPARE(s->LblAdet->text(), QStringLiteral("5 araç"));
+        QCOMPARE(allRows(s), (QList<QStringList>{kRow13, kRow8, kRow5, kRow1, kRow12, kRow2}));
+        QCOMPARE(s->LblAdet->text(), QStringLiteral("6 araç"));
 
         s->E_Gun->setValue(40);
         QTest::mouseClick(s->BtnListele, Qt::LeftButton);
-        QCOMPARE(allRows(s), (QList<QStringList>{kRow8, kRow5, kRow1, kRow12, kRow2, kRow3}));
+        QCOMPARE(allRows(s), (QList<QStringList>{kRow13, kRow8, kRow5, kRow1, kRow12, kRow2, kRow3}));
         s->E_Gun->setValue(0);
         QTest::mouseClick(s->BtnListele, Qt::LeftButton);
-        QCOMPARE(allRows(s), (QList<QStringList>{kRow8, kRow5, kRow1, kRow12}));
+        QCOMPARE(allRows(s), (QList<QStringList>{kRow13, kRow8, kRow5, kRow1, kRow12}));
 
         // the length of the first row's message against one SMS (Turkish
         // letters: the shift table's 155)
         // nine letters of the shift table (ı ş ı ı ı ı ı ı ç): two units each
-        const int n = int(message("34 AAA 08", "27.05.2026").size()) + 9;
+        const int n = int(message("34 AAA 13", "11.04.2026").size()) + 9;
         QCOMPARE(s->LblSmsUzunluk->text(), QStringLiteral("Uzunluk: %1 / 155 karakter, 1 SMS").arg(n));
         s->MemoSablon->setPlainText(QString(156, QLatin1Char('a')));
         QCOMPARE(s->LblSmsUzunluk->text(), QStringLiteral("Uzunluk: 156 / 160 karakter, 1 SMS"));
