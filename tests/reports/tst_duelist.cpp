@@ -191,6 +191,10 @@ private slots:
     void listsDueVehiclesByUrgency()
     {
         seed();
+        // another workshop's reminder for its vehicle 1, visit 2, and a
+        // registration SMS: neither marks this workshop's vehicle 1
+        TestDb::exec("INSERT INTO SMS_LOG (T_MODUL,T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID) VALUES (6,6,1,1,2),"
+                     "(5,5,1,1,2)");
         MainWindowFixture f;
         TFrmBakimHatirlatma *s = open(f);
         QCOMPARE(UYGULAMA_ICI.T_FORMISMI_S, QStringLiteral("FrmBakimHatirlatma"));
