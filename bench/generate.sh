@@ -8,7 +8,8 @@
 # The server and database come from ZERKON_DB_HOST / ZERKON_DB_PORT or
 # ZERKON_DB_SOCKET, ZERKON_DB_USER, ZERKON_DB_PASSWORD and ZERKON_DB_NAME
 # (default "system"). The database is created when missing and the schema
-# (schema/schema.sql) is loaded when it holds no tables. A database that
+# (schema/schema.sql) is loaded when it holds no tables; schema/upgrade.sql
+# runs on every database. A database that
 # already holds workshops is left alone unless --replace is given, which
 # empties every table first.
 #
@@ -63,6 +64,8 @@ tables=$(sql "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA 
 if [ "$tables" = 0 ]; then
   step "schema"; quiet < "$schema"; done_
 fi
+# An older database gets the later tables' changes (steps already done do nothing).
+quiet < "$here/../schema/upgrade.sql"
 firmas=$(sql "SELECT COUNT(*) FROM AT_FIRMA")
 if [ "$firmas" != 0 ]; then
   if [ "$replace" = 0 ]; then

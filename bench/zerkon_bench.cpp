@@ -33,6 +33,7 @@
 #include "records/UMusteri.h"
 #include "ui/PhoneEdit.h"
 #include "notices/UDuyuru.h"
+#include "reports/UBakimHatirlatma.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -628,6 +629,16 @@ int main(int argc, char **argv)
                      "mark_read", [&] { FrmDuyuru->GridDuyuruCellClick(row, 2); });
              if (FrmData->UniDuyuru->FieldAt(row, QStringLiteral("OKUDUMU")).AsInteger() != 1)
                  fail(QStringLiteral("mark_read did not mark the announcement read"));
+         }},
+        {"due_list", [&](Result &r, bool keep) {
+             measure(r, keep,
+                     [&] {
+                         if (!FrmBakimHatirlatma)
+                             w->ShowChildScreen(QStringLiteral("FrmBakimHatirlatma"));
+                     },
+                     "due_list", [&] { FrmBakimHatirlatma->BtnListeleClick(); });
+             if (FrmBakimHatirlatma->rows().isEmpty())
+                 fail(QStringLiteral("the due list is empty: generate the data first (bench/generate.sh)"));
          }},
         // Last, so that the card openings above have added to the history it
         // reads, as a day's work does.

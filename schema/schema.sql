@@ -317,8 +317,9 @@ CREATE TABLE AT_FORMLAR (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
--- One row per SMS sent (registration: T_MODUL 5). T_SMSLOGID is a hidden row
--- id.
+-- One row per SMS sent (registration: T_MODUL 5; service reminders of the
+-- due list: T_MODUL 6, with the vehicle and visit). T_SMSLOGID is a hidden
+-- row id.
 CREATE TABLE SMS_LOG (
   T_SMSLOGID    BIGINT         NOT NULL AUTO_INCREMENT,
   T_MODUL       INT            NULL DEFAULT 0,
@@ -330,7 +331,15 @@ CREATE TABLE SMS_LOG (
   T_PC          VARCHAR(255)   NULL DEFAULT '',
   T_IP          VARCHAR(45)    NULL DEFAULT '',
   T_CREATETAR   DATETIME       NULL DEFAULT CURRENT_TIMESTAMP,
-  PRIMARY KEY (T_SMSLOGID)
+  -- the vehicle record and visit a service reminder was sent for (NULL for
+  -- every other message); schema/upgrade.sql adds them to older databases
+  T_FIRMAID     INT            NULL DEFAULT NULL,
+  T_MUSTERIID   INT            NULL DEFAULT NULL,
+  T_ARACID      INT            NULL DEFAULT NULL,
+  T_BAKIMID     INT            NULL DEFAULT NULL,
+  PRIMARY KEY (T_SMSLOGID),
+  -- "was this visit's reminder sent?" in the due list
+  KEY IX_SMSLOG_BAKIM (T_FIRMAID, T_ARACID, T_BAKIMID)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_turkish_ci;
 
 -- ---------------------------------------------------------------------------
@@ -348,6 +357,9 @@ CREATE TABLE SMS_LOG (
 -- customer (a join on FIRMAID and MUSTERIID, or a correlated sub-select) is
 -- merged into the caller and touches only that customer's rows through the
 -- primary keys, instead of aggregating every workshop on each read.
+-- The customer list needs every customer's KALAN of one workshop at once and
+-- sums the same rows itself per workshop (records statements); its test
+-- compares each figure with this view.
 CREATE OR REPLACE ALGORITHM=MERGE SQL SECURITY INVOKER VIEW VIEW_AT_MUSTERI_HESAP AS
 SELECT
   M.T_FIRMAID   AS FIRMAID,

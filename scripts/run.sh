@@ -52,6 +52,9 @@ if [ -f "$marker" ] || ! "${admin[@]}" -e 'USE system' 2>/dev/null; then
   "${admin[@]}" system < "$here/schema/demo.sql"
   rm -f "$marker"
 fi
+# A database made by an earlier version gets the later tables' changes; the
+# script's steps do nothing where they were done before.
+"${admin[@]}" system < "$here/schema/upgrade.sql"
 
 # The account and its grants. The password goes into the statements inside
 # this shell (bash substitution, quotes doubled for the SQL string) and to the

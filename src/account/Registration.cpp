@@ -50,52 +50,11 @@ const QString kServiceTerms = QStringLiteral(
     "• Programa girdiğiniz içeriğin sahibi firmanızdır.\n"
     "• Program üzerinde yapılan tüm işlemler kayıt altına alınır.");
 
-// Characters with a meaning in XML written as references, so that a value
-// cannot change the structure of the request. Ordinary values (digits,
-// letters, blanks, line breaks) are unchanged.
-QString xmlText(const QString &value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '&': out += QStringLiteral("&amp;"); break;
-        case '<': out += QStringLiteral("&lt;"); break;
-        case '>': out += QStringLiteral("&gt;"); break;
-        case '"': out += QStringLiteral("&quot;"); break;
-        case '\'': out += QStringLiteral("&apos;"); break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// The request document of one SMS, as one form field "data".
-QString smsRequest(const QString &user, const QString &password, const QString &sender, const QString &text,
-                   const QString &number)
-{
-    return QStringLiteral("data=<sms><kno></kno><kulad>") + xmlText(user) + QStringLiteral("</kulad><sifre>")
-        + xmlText(password) + QStringLiteral("</sifre><gonderen>") + xmlText(sender)
-        + QStringLiteral("</gonderen><mesaj>") + xmlText(text) + QStringLiteral("</mesaj><numaralar>")
-        + xmlText(number) + QStringLiteral("</numaralar><tur>Normal</tur></sms>");
-}
-
 // The confirmation message with the given code text.
 QString smsText(const QString &code)
 {
     return QStringLiteral("Firma Takip/Kontrol programına üyelik için tek seferlik onay kodunuz : ") + code
         + QStringLiteral("\r ") + config().webAddress + QStringLiteral(" \r İşlerinizi Kolaylaştırın.");
-}
-
-// The first gateway setting that is missing, as "[sms] key"; empty when all are given.
-QString missingSmsSetting()
-{
-    const AppConfig &c = config();
-    if (c.smsUrl.isEmpty()) return QStringLiteral("[sms] url");
-    if (c.smsUser.isEmpty()) return QStringLiteral("[sms] user");
-    if (c.smsPassword.isEmpty()) return QStringLiteral("[sms] password");
-    if (c.smsSender.isEmpty()) return QStringLiteral("[sms] sender");
-    return {};
 }
 
 void duplicateMailQuestion(const QString &mail)
@@ -317,12 +276,13 @@ void TFrmAnaForm::BtnProfiliTamamlaClick()
     const QString sms_gidennumara = E_Yeni_Tel->text();
     const AppConfig &c = config();
     const QString reply = Net::postForm(
-        c.smsUrl, {smsRequest(c.smsUser, c.smsPassword, c.smsSender, sms_metni, sms_gidennumara)},
+        c.smsUrl, {Net::smsRequest(c.smsUser, c.smsPassword, c.smsSender, sms_metni, sms_gidennumara)},
         Net::Timeouts{c.smsConnectTimeout, c.smsTimeout});
 
-    if (reply.isEmpty() || reply.at(0) < QLatin1Char('0') || reply.at(0) > QLatin1Char('9'))
+    const int digit = Net::smsReplyDigit(reply);
+    if (digit < 0)
         throw std::runtime_error(QStringLiteral("'%1' geçerli bir tamsayı değil.").arg(reply.left(1)).toStdString());
-    if (reply.at(0) != QLatin1Char('1')) {
+    if (digit != 1) {
         Dialogs::Information(QStringLiteral("Mesaj Gönderilemiyor"),
                              QStringLiteral("Bir sebepten dolayı mesajınız atılamadı. Bir hata olduğunu düşüyorsanız "
                                             "lütfen mail atınız. ")

@@ -5,6 +5,7 @@
 #include "ui/Look.h"
 
 #include <QDesktopServices>
+#include <QLocale>
 #include <QUrl>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -13,6 +14,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // out for, in the program and in the tests alike.
     Look::installTranslations(this);
     Look::registerTahoma();
+    // Dates and times in the Turkish formats (the clock, date pickers),
+    // whatever the machine's language is, like the texts. Amounts and SQL
+    // values never go through the locale.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 }
 
 void ShowException(const std::exception &e)

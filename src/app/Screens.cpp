@@ -4,6 +4,7 @@
 #include "card/UAra.h"
 #include "records/UMusteri.h"
 #include "notices/UDuyuru.h"
+#include "reports/UBakimHatirlatma.h"
 #include "work/UIslemTanit.h"
 
 void registerBuiltInScreens()
@@ -12,4 +13,5 @@ void registerBuiltInScreens()
     registerScreen(QStringLiteral("FrmMusteri"), [](QWidget *owner) { return new TFrmMusteri(owner); });
     registerScreen(QStringLiteral("FrmIslemTanit"), [](QWidget *owner) { return new TFrmIslemTanit(owner); });
     registerScreen(QStringLiteral("FrmDuyuru"), [](QWidget *owner) { return new TFrmDuyuru(owner); });
+    registerScreen(QStringLiteral("FrmBakimHatirlatma"), [](QWidget *owner) { return new TFrmBakimHatirlatma(owner); });
 }

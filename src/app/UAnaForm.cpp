@@ -179,6 +179,7 @@ void TFrmAnaForm::buildTabs()
         BtnTumMusteriListesi = bigButton(sTabSheet5, "BtnTumMusteriListesi", QStringLiteral("Tüm Müşteri Listesi"));
         BtnMusteriHesapDokumu = bigButton(sTabSheet5, "BtnMusteriHesapDokumu", QStringLiteral("Müşteri Hesap Dökümü"));
         BtnIslemDokumu = bigButton(sTabSheet5, "BtnIslemDokumu", QStringLiteral("İşlem (Parça) Dökümü"));
+        BtnBakimHatirlatma = bigButton(sTabSheet5, "BtnBakimHatirlatma", QStringLiteral("Bakım Hatırlatma (SMS)"));
         LblWebLink = named(new QLabel(sTabSheet5), "LblWebLink");
         const QString web = config().webAddress;
         if (!web.isEmpty())
@@ -187,6 +188,7 @@ void TFrmAnaForm::buildTabs()
         l->addWidget(BtnTumMusteriListesi);
         l->addWidget(BtnMusteriHesapDokumu);
         l->addWidget(BtnIslemDokumu);
+        l->addWidget(BtnBakimHatirlatma);
         l->addStretch();
         l->addWidget(LblWebLink);
     }
@@ -208,6 +210,7 @@ void TFrmAnaForm::buildTabs()
     connect(MainMenu, &QTabWidget::currentChanged, this, &TFrmAnaForm::MainMenuChange);
     connect(BtnMusteriIslemleri, &QPushButton::clicked, this, &TFrmAnaForm::BtnMusteriIslemleriClick);
     connect(Btn_T_Islem, &QPushButton::clicked, this, &TFrmAnaForm::Btn_T_IslemClick);
+    connect(BtnBakimHatirlatma, &QPushButton::clicked, this, &TFrmAnaForm::BtnBakimHatirlatmaClick);
 }
 
 void TFrmAnaForm::buildStatusBar()
@@ -460,6 +463,7 @@ void TFrmAnaForm::HostCatalogue(bool fromMenu)
 
 void TFrmAnaForm::BtnMusteriIslemleriClick() { HostCustomers(false); }
 void TFrmAnaForm::Btn_T_IslemClick() { HostCatalogue(false); }
+void TFrmAnaForm::BtnBakimHatirlatmaClick() { ShowChildScreen(QStringLiteral("FrmBakimHatirlatma"), this); }
 
 void TFrmAnaForm::MainMenuChange(int index)
 {

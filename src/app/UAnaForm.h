@@ -45,6 +45,7 @@ public:
     QToolButton *BtnMusteriAraMenu, *BtnSonBakilanArac;
     QPushButton *BtnMusteriIslemleri, *Btn_T_Islem;
     QPushButton *BtnTumMusteriListesi, *BtnMusteriHesapDokumu, *BtnIslemDokumu;
+    QPushButton *BtnBakimHatirlatma;
     QLabel *LblWebLink;
     QPushButton *BtnHizliErisimDuzenle, *BtnProgramAyarlari;
 
@@ -114,6 +115,7 @@ public:
     void showSearchTab() override;
     QWidget *mainWindow() override { return this; }
     void lowerUnreadCount() override;
+    void openCustomerCard(const QString &name, int musteriId, const QString &plate) override;
 
     // Inserts a line at the top of the login message list.
     void MemoInsert(const QString &line);
@@ -127,6 +129,7 @@ public slots:
     void TimPingTimer();
     void MainMenuChange(int index);
     void BtnMusteriIslemleriClick();
+    void BtnBakimHatirlatmaClick();
     void Btn_T_IslemClick();
     // login
     void ELoginMailAdresiKeyPress(QWidget *sender, QChar &key);

@@ -161,3 +161,13 @@ QString appDir()
         return env;
     return QCoreApplication::applicationDirPath();
 }
+
+QString missingSmsSetting()
+{
+    const AppConfig &c = config();
+    if (c.smsUrl.isEmpty()) return QStringLiteral("[sms] url");
+    if (c.smsUser.isEmpty()) return QStringLiteral("[sms] user");
+    if (c.smsPassword.isEmpty()) return QStringLiteral("[sms] password");
+    if (c.smsSender.isEmpty()) return QStringLiteral("[sms] sender");
+    return {};
+}

@@ -70,6 +70,10 @@ AppConfig loadConfig();
 AppConfig &config();
 void setConfig(const AppConfig &c);
 
+// The first SMS gateway setting that is missing, as "[sms] key"; empty
+// when url, user, password and sender are all given.
+QString missingSmsSetting();
+
 // Folder of the program's own files (system.ini, update.ini): ZERKON_APP_DIR
 // when set, else the executable's folder.
 QString appDir();

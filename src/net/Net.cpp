@@ -244,6 +244,88 @@ QString postForm(const QString &url, const QStringList &lines, const Timeouts &t
 
 void setHttpTransport(std::function<HttpReply(const HttpRequest &)> transport) { g_http = std::move(transport); }
 
+namespace {
+
+// Characters with a meaning in XML written as references, so that a value
+// cannot change the structure of the request. Ordinary values (digits,
+// letters, blanks, line breaks) are unchanged.
+QString xmlText(const QString &value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&apos;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// The GSM 7-bit default alphabet (one unit each), apart from letters and digits.
+const QString kGsmBasic = QStringLiteral("@£$¥èéùìòÇ\nØø\rÅåΔ_ΦΓΛΩΠΨΣΘΞÆæßÉ !\"#¤%&'()*+,-./:;<=>?¡ÄÖÑÜ§¿äöñüà");
+// Its escaped signs (two units each, no header needed).
+const QString kGsmEscaped = QStringLiteral("\f^{}\\[~]|€");
+// The Turkish letters of the Turkish shift table (two units each, and the
+// table's header in the message).
+const QString kTurkishShift = QStringLiteral("ĞİŞçğış");
+
+} // namespace
+
+QString smsRequest(const QString &user, const QString &password, const QString &sender, const QString &text,
+                   const QString &number)
+{
+    return QStringLiteral("data=<sms><kno></kno><kulad>") + xmlText(user) + QStringLiteral("</kulad><sifre>")
+        + xmlText(password) + QStringLiteral("</sifre><gonderen>") + xmlText(sender)
+        + QStringLiteral("</gonderen><mesaj>") + xmlText(text) + QStringLiteral("</mesaj><numaralar>")
+        + xmlText(number) + QStringLiteral("</numaralar><tur>Normal</tur></sms>");
+}
+
+int smsReplyDigit(const QString &reply)
+{
+    if (reply.isEmpty() || reply.at(0) < QLatin1Char('0') || reply.at(0) > QLatin1Char('9'))
+        return -1;
+    return reply.at(0).unicode() - '0';
+}
+
+SmsLength smsLength(const QString &text)
+{
+    SmsLength r;
+    bool shift = false;
+    int units = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || kGsmBasic.contains(c)) {
+            units += 1;
+        } else if (kGsmEscaped.contains(c)) {
+            units += 2;
+        } else if (kTurkishShift.contains(c)) {
+            units += 2;
+            shift = true;
+        } else {
+            r.unicode = true;
+            break;
+        }
+    }
+    int single = 160, perPart = 153;
+    if (r.unicode) {
+        units = int(text.size());
+        single = 70;
+        perPart = 67;
+    } else if (shift) {
+        single = 155;
+        perPart = 149;
+    }
+    r.used = units;
+    r.limit = single;
+    r.parts = units == 0 ? 0 : units <= single ? 1 : (units + perPart - 1) / perPart;
+    return r;
+}
+
 void ftpGet(const FtpSource &source, const QString &target)
 {
     if (g_ftp)

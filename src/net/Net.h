@@ -65,6 +65,36 @@ QString postForm(const QString &url, const QStringList &lines, const Timeouts &t
 // came back. Tests replace it.
 void setHttpTransport(std::function<HttpReply(const HttpRequest &)> transport);
 
+// ---- SMS gateway
+
+// The request of one SMS to the gateway, as the one form field
+// "data=<sms>...</sms>" that postForm sends: the gateway account, the
+// sender name, the text and the number. Characters with a meaning in XML are
+// written as references in every value, so a value cannot change the
+// structure of the request.
+QString smsRequest(const QString &user, const QString &password, const QString &sender, const QString &text,
+                   const QString &number);
+
+// The gateway's reply starts with a status digit, '1' for an accepted
+// message. The digit, or -1 when the reply does not start with one.
+int smsReplyDigit(const QString &reply);
+
+// Length of a text against one SMS. A text whose characters all belong to
+// the GSM 7-bit alphabet goes as 7-bit: 160 characters in one SMS, 153 per
+// part of a longer one. The Turkish letters outside that alphabet (ğ Ğ ı İ
+// ş Ş ç) travel through the Turkish shift table, which costs the message a
+// 3-byte header: such a text holds 155 in one SMS, 149 per part, and each of
+// these letters, like the alphabet's escaped signs (€ [ ] { } \ ^ ~ |),
+// counts twice. Any other character (e.g. an emoji or "â") makes the whole
+// text go as UCS-2: 70 in one SMS, 67 per part.
+struct SmsLength {
+    int used = 0;       // characters (7-bit units) the text takes
+    int limit = 160;    // what one SMS holds in the text's encoding
+    int parts = 1;      // SMS the text needs (0 for an empty text)
+    bool unicode = false;
+};
+SmsLength smsLength(const QString &text);
+
 // ---- FTP
 
 struct FtpSource {

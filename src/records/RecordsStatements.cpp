@@ -29,8 +29,11 @@ ORDER BY A.T_KODADI ASC)SQL"));
 void customers(TUniQuery *q, int firmaId, const QString &search)
 {
     q->Clear();
-    // The balance comes from the account view merged into this statement:
-    // one statement for the whole list, each customer's balance read by key.
+    // Borc is the balance of the account view (VIEW_AT_MUSTERI_HESAP.KALAN,
+    // empty without account activity), computed here for the whole workshop
+    // at once: the workshop's lines, visits and payments are each read in one
+    // pass over their primary key and summed per visit and per customer,
+    // instead of one key look-up per visit through the view for every row.
     q->Add(QStringLiteral(R"SQL(SELECT M.T_MUSTERIID
 ,M.T_ADI
 ,M.T_AKTIF
@@ -39,8 +42,22 @@ void customers(TUniQuery *q, int firmaId, const QString &search)
 ,M.T_ADRES
 ,M.T_MAIL
 ,M.T_NOT
-,(SELECT B.KALAN FROM VIEW_AT_MUSTERI_HESAP B WHERE B.FIRMAID = M.T_FIRMAID AND B.MUSTERIID = M.T_MUSTERIID) Borc
+,CASE WHEN V.T_MUSTERIID IS NULL AND H.T_MUSTERIID IS NULL THEN NULL
+      ELSE CAST(COALESCE(V.BORC, 0) - COALESCE(H.ODENEN, 0) AS DECIMAL(17,2)) END Borc
 FROM AT_MUSTERI M
+LEFT JOIN (SELECT B.T_MUSTERIID, SUM(L.TUTAR) BORC
+             FROM AT_MUSTERI_ARAC_BAKIM B
+             LEFT JOIN (SELECT P.T_MUSTERIID, P.T_ARACID, P.T_BAKIMID, SUM(P.T_TUTAR) TUTAR
+                          FROM AT_MUSTERI_ARAC_BAKIM_P P
+                         WHERE P.T_FIRMAID = :FIRMAID AND P.T_AKTIF = 1 AND P.T_TUR = 1
+                         GROUP BY P.T_MUSTERIID, P.T_ARACID, P.T_BAKIMID) L
+               ON L.T_MUSTERIID = B.T_MUSTERIID AND L.T_ARACID = B.T_ARACID AND L.T_BAKIMID = B.T_BAKIMID
+            WHERE B.T_FIRMAID = :FIRMAID AND B.T_AKTIF = 1
+            GROUP BY B.T_MUSTERIID) V ON V.T_MUSTERIID = M.T_MUSTERIID
+LEFT JOIN (SELECT H.T_MUSTERIID, SUM(H.T_TUTAR) ODENEN
+             FROM AT_MUSTERI_HESAP H
+            WHERE H.T_FIRMAID = :FIRMAID AND H.T_AKTIF = 1
+            GROUP BY H.T_MUSTERIID) H ON H.T_MUSTERIID = M.T_MUSTERIID
 WHERE M.T_FIRMAID  = :FIRMAID)SQL"));
     if (!search.isEmpty()) {
         q->Add(kSearch);

@@ -209,6 +209,21 @@ void TFrmAnaForm::GridAraSonucCellClick(int row, int)
     BtnSonucGonderClick();
 }
 
+void TFrmAnaForm::openCustomerCard(const QString &name, int musteriId, const QString &plate)
+{
+    // The card's vehicle list selects the first vehicle whose plate holds
+    // the searched text, as after a search by that plate.
+    UYGULAMA_ICI.T_ARANANKELIME = plate;
+    ShowChildScreen(QStringLiteral("FrmAra"), this);
+    if (!FrmAra)
+        return;
+    FrmAra->ReceiveCustomer(name, musteriId);
+    TUniQuery *q = FrmData->UniGonder;
+    SearchStatements::recordOpening(q, KULLANICIBILGI.FIRMAID, FrmAra->E_SeciliMusteriID->text().toInt());
+    execSafeToRepeat(q);
+    FrmAra->BtnAracGosterClick();
+}
+
 void TFrmAnaForm::BtnSonucGonderClick()
 {
     PanelSonuc->setVisible(false);

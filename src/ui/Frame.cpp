@@ -43,6 +43,12 @@ void lowerUnreadCount()
         g_host->lowerUnreadCount();
 }
 
+void openCustomerCard(const QString &name, int musteriId, const QString &plate)
+{
+    if (g_host)
+        g_host->openCustomerCard(name, musteriId, plate);
+}
+
 } // namespace Frame
 
 void ShowWarning(const QString &message, int look)

@@ -33,6 +33,14 @@ public:
     // One unread announcement fewer: the unread count goes down by one,
     // never below 0.
     virtual void lowerUnreadCount() {}
+    // Opens the customer's card (replacing the hosted screen) with the
+    // vehicle of that plate selected, as a quick-search row opens it.
+    virtual void openCustomerCard(const QString &name, int musteriId, const QString &plate)
+    {
+        Q_UNUSED(name);
+        Q_UNUSED(musteriId);
+        Q_UNUSED(plate);
+    }
 };
 
 // Installs the host (nullptr removes it). The host is not owned.
@@ -47,6 +55,7 @@ void showSearchTab();
 QWidget *mainWindow();
 int yasla();   // 0 without a host
 void lowerUnreadCount();
+void openCustomerCard(const QString &name, int musteriId, const QString &plate);
 
 } // namespace Frame
 

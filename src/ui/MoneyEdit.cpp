@@ -175,7 +175,7 @@ void KeyDown(QLineEdit *edit, int &key)
     }
 }
 
-void Exit(QLineEdit *edit, bool zeroOnExit, QWidget *focusOnBadText)
+bool Exit(QLineEdit *edit, bool zeroOnExit, QWidget *focusOnBadText)
 {
     if (zeroOnExit) {
         const QString t = edit->text();
@@ -186,7 +186,9 @@ void Exit(QLineEdit *edit, bool zeroOnExit, QWidget *focusOnBadText)
         edit->clear();
         if (focusOnBadText)
             focusOnBadText->setFocus(Qt::OtherFocusReason);
+        return false;
     }
+    return true;
 }
 
 void Setup(QLineEdit *edit)

@@ -62,8 +62,8 @@ void KeyDown(QLineEdit *edit, int &key);
 
 // Exit handler body (hooked with hookExit). With zeroOnExit the texts "0",
 // "" and "0.00" become "0,00". A text that fails sayimi is emptied and the
-// focus goes to focusOnBadText (when given).
-void Exit(QLineEdit *edit, bool zeroOnExit, QWidget *focusOnBadText);
+// focus goes to focusOnBadText (when given). Returns false for such a text.
+bool Exit(QLineEdit *edit, bool zeroOnExit, QWidget *focusOnBadText);
 
 // Sets an edit up as a money field: right-aligned, and keyboard shortcuts
 // that would change the text behind the key rule (Ctrl+V, Ctrl+X, Ctrl+Z,

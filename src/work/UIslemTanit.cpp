@@ -16,6 +16,7 @@
 #include "work/CatalogueStatements.h"
 
 
+#include <utility>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -378,7 +379,7 @@ void TFrmIslemTanit::E_IslemFiyatKeyDown(QWidget *, int &key)
 
 void TFrmIslemTanit::E_IslemFiyatExit()
 {
-    MoneyField::Exit(E_IslemFiyat, true, E_IslemFiyat);
+    m_priceRefused = !MoneyField::Exit(E_IslemFiyat, true, E_IslemFiyat);
 }
 
 void TFrmIslemTanit::E_IslemAciklamaKeyPress(QWidget *, QChar &key)
@@ -398,6 +399,8 @@ void TFrmIslemTanit::Combo_G_TurKeyPress(QWidget *, QChar &key)
 
 void TFrmIslemTanit::BtnIslemKaydetClick()
 {
+    if (std::exchange(m_priceRefused, false))
+        return;   // the refusal is on the warning line; the focus is back in the price
     if (E_IslemAdi->text().isEmpty()) {
         ShowWarning(kAdiBos, 1);
         E_IslemAdi->setFocus(Qt::OtherFocusReason);

@@ -97,6 +97,10 @@ private:
     void loadList();
     void markSelected(CatalogueMark mark, const QString &text);
     Ui::SizeGuard m_sizeGuard;
+    // The price field refused a pasted text as the focus left it. A click on
+    // "Kaydet" takes the focus, so that refusal comes right before the click
+    // and the save must not go on with the emptied field.
+    bool m_priceRefused = false;
 };
 
 extern TFrmIslemTanit *FrmIslemTanit;

@@ -192,16 +192,25 @@ void TFrmYapilanIslemler::buildLayout()
     LblIslemAdi->setFixedHeight(60);
     right->addWidget(LblIslemAdi);
 
+    // The entry area: the description over the whole width (its hint is a
+    // full sentence and must stay readable at the window's normal size), the
+    // quantity, price and "customer brought it" switch under it, and the tall
+    // add button to the right of both.
     auto *entry = new QHBoxLayout;
     entry->setSpacing(4);
+    auto *fieldRows = new QVBoxLayout;
+    fieldRows->setSpacing(2);
     auto *fields = new QHBoxLayout;
     E_Aciklama = named(new QLineEdit(this), "E_Aciklama");
     E_Aciklama->setFont(tahoma(13));
     E_Aciklama->setPlaceholderText(QStringLiteral("Yaptığınız işlemle ilgili açıklama yazabilirsiniz."));
+    E_Aciklama->setMinimumWidth(E_Aciklama->fontMetrics().horizontalAdvance(E_Aciklama->placeholderText()) + 16);
     E_Miktar = named(new QSpinBox(this), "E_Miktar");
     E_Miktar->setRange(1, INT_MAX);
     E_Miktar->setValue(1);
-    E_Miktar->setMinimumWidth(90);
+    // Sized for a few digits: the spin box would otherwise size itself for
+    // the largest number it accepts.
+    E_Miktar->setFixedWidth(90);
     E_Tutar = named(new QLineEdit(this), "E_Tutar");
     MoneyField::Setup(E_Tutar);
     E_Tutar->setPlaceholderText(QStringLiteral("0,00"));
@@ -215,26 +224,33 @@ void TFrmYapilanIslemler::buildLayout()
     auto *getirdiLbl = named(new QLabel(QStringLiteral("Müşteri mi  getirdi? :"), this), "LblMusteriMiGetirdi");
     getirdiLbl->setFont(tahoma(13));
     getirdiLbl->setBuddy(S_MalzMusteriMiGetirdi);
-    fields->addWidget(E_Aciklama, 1);
     fields->addWidget(miktarLbl);
     fields->addWidget(E_Miktar);
+    fields->addSpacing(8);
     fields->addWidget(fiyatLbl);
-    fields->addWidget(E_Tutar);
+    fields->addWidget(E_Tutar, 1);
+    fields->addSpacing(8);
     fields->addWidget(getirdiLbl);
     fields->addWidget(S_MalzMusteriMiGetirdi);
-    entry->addLayout(fields, 1);
+    fieldRows->addWidget(E_Aciklama);
+    fieldRows->addLayout(fields);
+    entry->addLayout(fieldRows, 1);
     BtnEkle = named(new QToolButton(this), "BtnEkle");
     // A glyph, no caption.
     BtnEkle->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     BtnEkle->setIconSize(QSize(28, 28));
     BtnEkle->setAutoRaise(true);
-    BtnEkle->setFixedSize(48, 40);
+    BtnEkle->setFixedWidth(48);
+    BtnEkle->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     entry->addWidget(BtnEkle);
     right->addLayout(entry);
 
     GridIslemSecili = new TDBGrid(QStringLiteral("GridIslemSecili"), this);
     Ui::styleGrid(GridIslemSecili, 16);
     GridIslemSecili->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The description column, the last one shown, takes the width the
+    // computed columns leave, so the warranty note is read in full.
+    GridIslemSecili->horizontalHeader()->setStretchLastSection(true);
     LblEkliIslemYok = named(new QLabel(this), "LblEkliIslemYok");
     LblEkliIslemYok->setText(QStringLiteral("Bu bakımda Yapılan İşlemler Bulunamadı.\n\nYeni işlem eklemek için sol taraftan işlem seçip ekleyiniz."));
     LblEkliIslemYok->setAlignment(Qt::AlignCenter);

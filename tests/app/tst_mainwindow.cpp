@@ -245,8 +245,10 @@ private slots:
         const qint64 before = TUniQuery::statementsSent();
         f.w->TimPingTimer();
         const QString clock = f.w->LBL_TarihSaat->text();
-        QVERIFY(clock.contains("  "));
-        QVERIFY(clock.contains(QString::number(QDate::currentDate().year() % 100)));
+        // the Turkish short date, two blanks, the long time
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d{1,2}\\.\\d{2}\\.\\d{4}  \\d{2}:\\d{2}:\\d{2}")).match(clock).hasMatch(),
+                 qPrintable(clock));
+        QVERIFY(clock.contains(QString::number(QDate::currentDate().year())));
         QCOMPARE(TUniQuery::statementsSent(), before);   // the timer never talks to the server
     }
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when an include in src/ runs against the order of the layers.
 
-data, net <- ui <- screens (work <- card; records; notices) <- frame (app, account, search).
+data, net <- ui <- screens (work <- card; records; notices; reports) <- frame (app, account, search).
 A folder may include its own headers and those of the folders it lists
 below; nothing below the frame may include the main window.
 """
@@ -17,6 +17,7 @@ ALLOWED = {
     "records": {"data", "ui", "records"},
     "card": {"data", "ui", "work", "card"},
     "notices": {"data", "ui", "notices"},
+    "reports": {"data", "net", "ui", "reports"},
     "app": None,        # the frame may include every layer
     "account": None,
     "search": None,

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""Runs the layer check on the fixture folder, whose three files each break
+"""Runs the layer check on the fixture folder, whose four files each break
 the layer order once, and passes only when the check fails with exactly the
-three expected messages (a crash or a missed include fails this test)."""
+four expected messages (a crash or a missed include fails this test)."""
 import subprocess
 import sys
 
 EXPECTED = [
     "card/Beside.cpp: 'card' may not include 'records/Other.h' (allowed: card, data, ui, work)",
     "records/Other.h: 'records' may not include 'card/UAra.h' (allowed: data, records, ui)",
+    "reports/Upward.cpp: 'reports' may not include 'search/SearchStatements.h' (allowed: data, net, reports, ui)",
     "ui/Upward.h: includes the main window (app/UAnaForm.h)",
 ]
 
@@ -22,4 +23,4 @@ if not ok:
     print("expected exit code 1 and:")
     print("\n".join(EXPECTED))
     sys.exit(1)
-print("the layer check reported the three expected faults")
+print("the layer check reported the four expected faults")

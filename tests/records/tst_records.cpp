@@ -137,6 +137,47 @@ private slots:
                                 "sekmesinden ulaşabilirsiniz."));
     }
 
+    // The list sums the workshop's lines, visits and payments itself; every
+    // balance it shows must be the account view's, for each kind of row that
+    // counts or must not count.
+    void listBalancesAgreeWithAccountView()
+    {
+        MainWindowFixture f;
+        customers();
+        TestDb::exec(QStringLiteral(
+            // 5 visit without lines; 6 payments only (one cancelled); 7 a
+            // cancelled visit with a charged line and one payment; 8 a visit
+            // with a charged, a cancelled and a not-charged line; 9 two
+            // vehicles, three visits, payments; workshop 2's customer 5 has
+            // rows under the same numbers
+            "INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI,T_AKTIF) VALUES "
+            "(1,5,'C5',1),(1,6,'C6',1),(1,7,'C7',1),(1,8,'C8',0),(1,9,'C9',1),(2,5,'Diğer',1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF) VALUES "
+            "(1,5,501,1,1),(1,7,701,1,0),(1,8,801,1,1),(1,9,901,1,1),(1,9,901,2,1),(1,9,902,1,1),(2,5,501,1,1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_TUR,T_TUTAR,T_AKTIF) VALUES "
+            "(1,7,701,1,1,1,500,1),"
+            "(1,8,801,1,1,1,1234.5,1),(1,8,801,1,2,1,99,0),(1,8,801,1,3,2,40,1),"
+            "(1,9,901,1,1,1,100,1),(1,9,901,1,2,1,0.25,1),(1,9,901,2,1,1,300,1),(1,9,902,1,1,1,50,1),"
+            "(2,5,501,1,1,1,777,1);\n"
+            "INSERT INTO AT_MUSTERI_HESAP (T_FIRMAID,T_HESAPID,T_MUSTERIID,T_TUTAR,T_AKTIF) VALUES "
+            "(1,1,6,80,1),(1,2,6,20,0),(1,3,7,60,1),(1,4,9,200,1),(1,5,9,0.25,1),(2,1,5,10,1);\n"));
+        TFrmMusteri *m = open(f);
+        TUniQuery *q = FrmData->UniMusteri;
+        const QHash<QString, QString> expected{
+            {"1", "150,00"}, {"2", ""}, {"4", ""}, {"5", "0,00"}, {"6", "-80,00"},
+            {"7", "-60,00"}, {"8", "1.234,50"}, {"9", "250,00"}};
+        QCOMPARE(q->RecordCount(), expected.size());
+        for (int r = 0; r < q->RecordCount(); ++r) {
+            const QString id = q->FieldAt(r, QStringLiteral("T_MUSTERIID")).AsString();
+            QCOMPARE(m->GridMusteriler->CellText(r, 8), expected.value(id));
+            const QList<QVariantList> view = TestDb::rows(
+                QStringLiteral("SELECT KALAN FROM VIEW_AT_MUSTERI_HESAP WHERE FIRMAID=1 AND MUSTERIID=%1").arg(id));
+            QCOMPARE(q->FieldAt(r, QStringLiteral("Borc")).IsNull(), view.isEmpty());
+            if (!view.isEmpty())
+                QCOMPARE(q->FieldAt(r, QStringLiteral("Borc")).AsFloat(), view.first().first().toDouble());
+        }
+    }
+
     // The search: name, phone digits without "(", ")" and "-", note; "%"
     // and "_" literal; nothing found shows the label.
     void search_data()
@@ -419,6 +460,45 @@ private slots:
         m->Arac_DevretClick();
         QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Devir İşlemlerde Şase No Boş Olamaz. Şase no yazıp güncelledikten sonra devir işlemi kullanınız. "));
         QCOMPARE(FrmAracDevir, nullptr);
+    }
+
+    // Another program changes the vehicle between the screen's check and its
+    // write: a visit recorded before the delete, a newer row with the same
+    // chassis (a transfer) before the activation. The write's own condition
+    // refuses, the refusal is shown and the row stays as it was.
+    void staleVehicleStatusRefusedByTheWrite()
+    {
+        MainWindowFixture f;
+        customers();
+        TestDb::exec("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF,T_SASENO) VALUES "
+                     "(1,1,5,'06 D 5',1,NULL),(1,1,6,'06 P 6',0,'S6')");
+        TFrmMusteri *m = open(f);
+        selectCustomer(m, 1);
+        TUniQuery *a = FrmData->UniArac;
+        // Runs the given rows once, right before the first update of the vehicle is sent.
+        auto beforeWrite = [](const char *sql) {
+            TUniQuery::setTextCheck([sql, done = false](const QString &text) mutable {
+                checkProgramText(text);
+                if (!done && text.startsWith(QLatin1String("update AT_MUSTERI_ARAC A set"))) {
+                    done = true;
+                    TestDb::exec(QString::fromUtf8(sql));
+                }
+            });
+        };
+        auto restore = qScopeGuard([] { TUniQuery::setTextCheck(checkProgramText); });
+
+        beforeWrite("INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF) VALUES (1,1,5,1,1)");
+        a->SetRecNo(rowOf(a, "T_ARACID", 5));
+        m->Arac_SilClick();
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("06 D 5 Plakalı Araç \"1\" sefer bakıma geldiğinden silinemez."));
+        QCOMPARE(TestDb::scalar("SELECT T_AKTIF FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_ARACID=5").toInt(), 1);
+
+        beforeWrite("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_AKTIF,T_SASENO) VALUES (1,4,7,'06 P 6',1,'S6')");
+        a->SetRecNo(rowOf(a, "T_ARACID", 6));
+        m->Arac_AktifEtClick();
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Devir ettiğiniz aracı aktif edemezsiniz. Devredilen Kişi : \"Ali %50\" Devredilen Araç Plaka : \"06 P 6\""));
+        QCOMPARE(TestDb::scalar("SELECT T_AKTIF FROM AT_MUSTERI_ARAC WHERE T_FIRMAID=1 AND T_ARACID=6").toInt(), 0);
+        QVERIFY(Dialogs::shown().isEmpty());
     }
 
     // The transfer through the window: the receiving list, the pick kept

@@ -6,7 +6,9 @@ Prints the port on the first line of its output. Every request is appended
 to RECORD_FILE as one JSON line: the request line, the headers in order and
 the body (bytes as Latin-1 text). The answer is read from SCRIPT_FILE before
 each request, a JSON object: status (200), body (""), content_type
-("text/html; charset=utf-8"), delay (seconds before answering, 0).
+("text/html; charset=utf-8"), delay (seconds before answering, 0); or
+{"answers": [...]} with one such object per request in the order they
+arrive (the last one again for every further request).
 """
 import json
 import sys
@@ -16,13 +18,17 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 RECORD, SCRIPT = sys.argv[1], sys.argv[2]
 lock = threading.Lock()
+received = 0
 
 
 class Gateway(BaseHTTPRequestHandler):
     def do_POST(self):
         length = int(self.headers.get("Content-Length", "0"))
         body = self.rfile.read(length)
+        global received
         with lock:
+            index = received
+            received += 1
             with open(RECORD, "a", encoding="utf-8") as f:
                 f.write(json.dumps({
                     "request_line": self.requestline,
@@ -34,6 +40,9 @@ class Gateway(BaseHTTPRequestHandler):
                 script = json.load(f)
         except (OSError, ValueError):
             script = {}
+        answers = script.get("answers")
+        if answers:
+            script = answers[min(index, len(answers) - 1)]
         time.sleep(float(script.get("delay", 0)))
         answer = script.get("body", "").encode("utf-8")
         try:

@@ -80,6 +80,16 @@ void TestGateway::script(int status, const QString &body, double delay)
     f.write(QJsonDocument(QJsonObject{{"status", status}, {"body", body}, {"delay", delay}}).toJson());
 }
 
+void TestGateway::scriptSequence(const QList<Answer> &answers)
+{
+    QJsonArray list;
+    for (const Answer &a : answers)
+        list.append(QJsonObject{{"status", a.status}, {"body", a.body}, {"delay", a.delay}});
+    QFile f(QDir(m_dir.path()).filePath(QStringLiteral("script.json")));
+    ZT_REQUIRE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(QJsonObject{{"answers", list}}).toJson());
+}
+
 QList<QJsonObject> TestGateway::requests() const
 {
     QList<QJsonObject> out;

@@ -24,6 +24,14 @@ public:
     QString url() const;
     // The next answers: status, body, delay in seconds.
     void script(int status, const QString &body, double delay = 0);
+    // One answer per request in their order (status, body, delay as above);
+    // the last one for every further request.
+    struct Answer {
+        int status = 200;
+        QString body;
+        double delay = 0;
+    };
+    void scriptSequence(const QList<Answer> &answers);
     // Requests received so far: request_line, headers [[name, value]...], body.
     QList<QJsonObject> requests() const;
 

@@ -8,13 +8,19 @@
 
 #include "ui/Look.h"
 #include "ui/Slider.h"
+#include "ui/Widgets.h"
 #include "work/UIslemTanit.h"
 #include "work/UYapilanIslemler.h"
 
 #include <QAction>
 #include <QFontDatabase>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QFile>
 #include <QFontInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,6 +175,71 @@ private slots:
         QVERIFY(actionTexts(menu.get()).contains(QStringLiteral("Kopyala")));
         // No fonts in a folder: no failure, the answer says whether Tahoma is there.
         QCOMPARE(Look::registerTahoma(empty.path()), QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
+    }
+
+    // The dotted capital I of the Tahoma files is redrawn as the capital I
+    // with a dot above: same width as I, taller, and the dot centred.
+    void dottedCapitalI()
+    {
+        QFile file(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), "fonts-wine is installed by the setup script");
+        const QByteArray original = file.readAll();
+        const QByteArray mended = Look::mendDottedCapitalI(original);
+        QCOMPARE(mended.size(), original.size());
+        auto bounds = [](const QByteArray &font, const QString &text) {
+            QRawFont raw(font, 200);
+            const QList<quint32> g = raw.glyphIndexesForString(text);
+            return g.size() == 1 ? raw.pathForGlyph(g.first()).boundingRect() : QRectF();
+        };
+        const QRectF capital = bounds(mended, QStringLiteral("I"));
+        const QRectF before = bounds(original, QString(QChar(0x130)));
+        const QRectF after = bounds(mended, QString(QChar(0x130)));
+        QVERIFY(!capital.isEmpty() && !after.isEmpty());
+        QVERIFY2(before.width() < capital.width() * 0.6, "the file's own glyph is a bare stem");
+        QCOMPARE(after.left(), capital.left());
+        QCOMPARE(after.right(), capital.right());
+        QCOMPARE(after.bottom(), capital.bottom());
+        QVERIFY(after.top() < capital.top() - 20);
+        QCOMPARE(after.top(), before.top());
+        // Nothing else moved, and a second pass or other bytes change nothing.
+        QCOMPARE(bounds(mended, QStringLiteral("Ş")), bounds(original, QStringLiteral("Ş")));
+        QCOMPARE(Look::mendDottedCapitalI(mended), mended);
+        QCOMPARE(Look::mendDottedCapitalI(QByteArrayLiteral("no font")), QByteArrayLiteral("no font"));
+
+        // The line holds the accents of capitals: with the file's own metrics
+        // the dot of İ and the dots of Ö stand above the ascent.
+        const QByteArray tahoma = Look::mendTahoma(original);
+        for (const char *letter : {"İ", "Ö", "Ü"}) {
+            const QString text = QString::fromUtf8(letter);
+            QVERIFY(-bounds(original, text).top() > QRawFont(original, 200).ascent());
+            QVERIFY2(-bounds(tahoma, text).top() <= QRawFont(tahoma, 200).ascent(), letter);
+        }
+        QCOMPARE(Look::useWindowsLineMetrics(tahoma), tahoma);
+    }
+
+    // Bold Tahoma text is drawn with bold strokes on the bold face's widths
+    // (the bold file alone has regular strokes).
+    void boldIsBold()
+    {
+        QVERIFY(QFontDatabase::hasFamily(QStringLiteral("Tahoma")));
+        const QString text = QStringLiteral("Hesap Hareketleri \"Araçlar\"");
+        auto ink = [&](const QFont &font) {
+            QImage img(600, 60, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            p.setFont(font);
+            p.drawText(5, 40, text);
+            p.end();
+            int dark = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    dark += qGray(img.pixel(x, y)) < 128;
+            return dark;
+        };
+        const QFont regular = Ui::tahoma(19), bold = Ui::tahoma(19, true);
+        QVERIFY2(ink(bold) > ink(regular) * 13 / 10, qPrintable(QStringLiteral("%1 / %2").arg(ink(bold)).arg(ink(regular))));
+        QVERIFY(QFontMetrics(bold).horizontalAdvance(text) > QFontMetrics(regular).horizontalAdvance(text) * 105 / 100);
+        QCOMPARE(QFontInfo(bold).family(), QStringLiteral("Tahoma"));
     }
 
     // The slider's rules: a click anywhere and Space toggle it, Tab reaches

@@ -240,11 +240,6 @@ private slots:
         }
     }
 
-    // A price text that is no amount (pasted) stops the save with the error
-    // box and writes nothing, for a new entry and for an edit.
-    // The texts every money screen refuses, with the same message, before
-    // any statement (the card's payment and the operations window refuse
-    // the same).
     // Düzelt keeps what is stored: a warranty duration of 0 stays 0, and
     // the unit is found by its code even when the code list has no names
     // for the units (unit 2 shows "Ay").
@@ -275,6 +270,11 @@ private slots:
         QCOMPARE(s->E_G_Sure->minimum(), 1);
     }
 
+    // A price text that is no amount (pasted) stops the save with the
+    // warning and writes nothing, for a new entry and for an edit. The texts
+    // every money screen refuses, with the same message, before any
+    // statement (the card's payment and the operations window refuse the
+    // same).
     void badPriceRefusedBeforeAnyStatement_data()
     {
         QTest::addColumn<int>("editId");
@@ -312,6 +312,30 @@ private slots:
         QCOMPARE(entries(1), 5);
         QCOMPARE(entryRow(1, 1), QStringLiteral("Balata|Ön takım|450.00|1|2|2|0|1"));
         QCOMPARE(s->E_IslemID->text(), editId ? QString::number(editId) : QString());
+    }
+
+    // Pasted into the price field and "Kaydet" clicked straight away: the
+    // field's own exit check refuses the text as the click takes the focus,
+    // and the save stops there instead of storing the emptied field as 0.
+    // The next click saves (an empty price is 0).
+    void pastedPriceRefusedWhenSaveClicked()
+    {
+        fixture();
+        MainWindowFixture f;
+        TFrmIslemTanit *s = openCatalogue(f);
+        s->E_IslemAdi->setText(QStringLiteral("Yeni"));
+        s->E_IslemFiyat->setFocus();
+        QTRY_VERIFY(s->E_IslemFiyat->hasFocus());
+        s->E_IslemFiyat->setText(QStringLiteral("12a"));
+        const qint64 sent = TUniQuery::statementsSent();
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(TUniQuery::statementsSent(), sent);
+        QCOMPARE(warning(f), QStringLiteral("12a Hatalı Para Formatı Tespit Edildi. "));
+        QCOMPARE(s->focusWidget(), static_cast<QWidget *>(s->E_IslemFiyat));
+        QCOMPARE(entries(1), 5);
+        QTest::mouseClick(s->BtnIslemKaydet, Qt::LeftButton);
+        QCOMPARE(warning(f), QStringLiteral("Yeni Kaydedildi."));
+        QCOMPARE(entries(1), 6);
     }
 
     // The numbering counts the workshop's own entries; an empty workshop sees
