@@ -370,13 +370,21 @@ void TFrmAra::openVehicles(TUniQuery *ahead)
     VisitRequest r;
     CardStatements::chooseVehicle(&r.vars, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()),
                                   UYGULAMA_ICI.T_ARANANKELIME);
+    // A conflict of a later statement leaves the opening record written
+    // (each statement stands on its own): the request runs again without it.
+    bool recorded = ahead == nullptr;
     retryOnConflict([&] {
         TBatch b;
-        if (ahead)
+        if (!recorded)
             b.exec(ahead);
         b.open(q);
         addVisitLoad(b, r, true);
-        b.run();
+        try {
+            b.run();
+        } catch (const DbError &) {
+            recorded = recorded || b.completed() > 0;
+            throw;
+        }
     });
 
     // The vehicle of the search row: the first listed vehicle whose plate

@@ -19,15 +19,15 @@
 //
 // The server stops at the first statement that fails: run() then throws that
 // statement's DbError; the queries of the statements before it hold their
-// results, the failed one and those after it are closed (no rows, not
-// active). With transaction(), the batch runs as one transaction (begun and
-// committed in the same request): a failure rolls it back before run()
-// throws, so nothing of it stays.
+// results (and their writes stand), the failed one and those after it are
+// closed (no rows, not active). completed() tells how far it went, so a
+// retry can leave out a write that was already made.
 //
-// Inside a TransactionGuard made with TransactionGuard::Deferred, the first
-// request carries the beginning of the transaction in front of its
-// statements, and a request with commit() carries its end: a transaction of
-// one action then costs no round trip of its own.
+// Transactions keep their own requests (TransactionGuard): the beginning,
+// the commit and the writes of a transaction that spans requests never share
+// a request with other statements, because a cluster node that aborts such a
+// transaction in the middle of a request of several statements does not
+// reliably report it (saves were seen reported done and then missing).
 
 #include "data/Query.h"
 
@@ -43,22 +43,19 @@ public:
     TBatch &open(TUniQuery *q) { m_items.append({q, true}); return *this; }
     // Adds a statement without rows, as q->ExecSQL().
     TBatch &exec(TUniQuery *q) { m_items.append({q, false}); return *this; }
-    // Runs the statements as one transaction (see above). Not inside a
-    // TransactionGuard's transaction: transactions do not nest.
-    TBatch &transaction() { m_transaction = true; return *this; }
-    // Commits the open transaction of a TransactionGuard at this point of the
-    // request (see TransactionGuard::commitIn): the statements after it run
-    // outside the transaction.
-    TBatch &commit() { m_items.append({nullptr, false}); return *this; }
-
-    bool isCommit(int i) const { return !m_items.at(i).query; }
     bool isEmpty() const { return m_items.isEmpty(); }
     int size() const { return int(m_items.size()); }
 
     // Sends every statement in one request and reads the answers in order.
-    // Throws DbError as described above; a batch runs once (run() again
-    // sends it again).
+    // Throws DbError as described above; run() again sends it again. Inside
+    // a TransactionGuard's transaction the statements go one request each,
+    // as when sent alone.
     void run();
+
+    // Statements of the last run() whose answers arrived (all of them after
+    // a run() that returned; those before the failed one after a failure).
+    // A write among them stands unless it ran inside a transaction.
+    int completed() const { return m_completed; }
 
     struct Item {
         TUniQuery *query;
@@ -67,5 +64,5 @@ public:
 
 private:
     QVector<Item> m_items;
-    bool m_transaction = false;
+    int m_completed = 0;
 };

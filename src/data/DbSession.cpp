@@ -102,7 +102,8 @@ bool isConnectionLost(int code)
     return code == CR_SERVER_GONE_ERROR || code == CR_SERVER_LOST || code == CR_SERVER_LOST_EXTENDED
         || code == 1927 /* connection killed */ || code == 4031 /* idle session closed by the server */
         || code == 1053 /* server shutdown */
-        || code == 1047 /* cluster node left the cluster's primary component, not ready for statements */;
+        || code == 1047 /* cluster node left the cluster's primary component, not ready for statements */
+        || code == 1180 /* a write could not be committed: a cluster node that lost the cluster */;
 }
 
 namespace {

@@ -4,7 +4,6 @@
 
 #include "data/DbSession.h"
 #include "data/Transaction.h"
-#include "data/UData.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -344,16 +343,6 @@ QString TUniQuery::boundText(const QSqlDatabase &db) const
 
 void TUniQuery::run(bool select)
 {
-    if (TransactionGuard::beginPending()) {
-        // The transaction's beginning travels with this statement.
-        TBatch b;
-        if (select)
-            b.open(this);
-        else
-            b.exec(this);
-        b.run();
-        return;
-    }
     Close();
     QSqlDatabase db = readyConnection(m_connection);
     // The text travels as one request and its answer (rows included) as one
@@ -422,94 +411,46 @@ bool TUniQuery::TakeResultOf(const TUniQuery &other)
 
 void TBatch::run()
 {
+    m_completed = 0;
     if (m_items.isEmpty())
         return;
-    // The beginning of a Deferred guard's transaction travels in front.
-    const bool begin = m_transaction || TransactionGuard::beginPending();
-    if (m_items.size() == 1 && !begin && m_items.first().query) {
-        m_items.first().query->run(m_items.first().select);
+    if (m_items.size() == 1 || TransactionGuard::open()) {
+        for (const Item &it : m_items) {
+            it.query->run(it.select);
+            ++m_completed;
+        }
         return;
     }
-    QString connection;
+    const QString connection = m_items.first().query->m_connection;
     for (const Item &it : m_items) {
-        if (!it.query)
-            continue;
-        if (connection.isNull())
-            connection = it.query->m_connection;
         if (it.query->m_connection != connection)
             throw DbError(QStringLiteral("Bir istekteki komutlar aynı bağlantıda çalışmalıdır."));
         it.query->Close();
     }
-    if (connection.isNull())
-        connection = QString::fromLatin1(TFrmData::ConnectionName);
     QSqlDatabase db = readyConnection(connection);
-    if (m_transaction && (TransactionGuard::open() || DbSession::inTransaction(db)))
-        throw DbError(QStringLiteral("İşlemler iç içe açılamaz."));
 
     // One statement each, checked and bound as when sent alone, joined with
-    // ";" (a ";" that only ended a text is left out). Each text is paired
-    // with its item (-1: begin, -2: commit).
+    // ";" (a ";" that only ended a text is left out).
     QStringList texts;
-    QVector<int> owner;
-    if (begin) {
-        texts << QStringLiteral("START TRANSACTION");
-        owner << -1;
-    }
-    for (int i = 0; i < m_items.size(); ++i) {
-        const Item &it = m_items.at(i);
-        if (!it.query) {
-            texts << QStringLiteral("COMMIT");
-            owner << -2;
-            continue;
-        }
+    for (const Item &it : m_items) {
         QString text = it.query->boundText(db);
         while (!text.isEmpty() && (text.back().isSpace() || text.back() == QLatin1Char(';')))
             text.chop(1);
         texts << text;
-        owner << i;
-    }
-    if (m_transaction) {
-        texts << QStringLiteral("COMMIT");
-        owner << -2;
     }
 
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    for (const Item &it : m_items)
-        if (it.query)
-            ++g_statements;
-    // Whether this request holds a transaction open on the server: after
-    // its beginning, before its end.
-    bool open = false;
-    auto failed = [&]() {
-        // The server ran nothing after the failed statement; a transaction
-        // the batch runs as a whole is rolled back before the error goes
-        // out (a lost connection took it with it already); a guard's
-        // transaction is rolled back by its guard.
-        const QSqlError e = q.lastError();
-        if (open && m_transaction && db.isOpen() && !DbSession::isConnectionLost(e.nativeErrorCode().toInt())) {
-            QSqlQuery rollback(db);
-            rollback.exec(QStringLiteral("ROLLBACK"));
-        }
-        throwFailure(q, db);
-    };
+    g_statements += m_items.size();
+    // The server ran nothing after the failed statement.
     if (!q.exec(texts.join(QStringLiteral(";\n"))))
-        failed();
-    for (int k = 0; k < texts.size(); ++k) {
-        const int item = owner.at(k);
-        if (item == -1) {
-            open = true;
-            if (!m_transaction)
-                TransactionGuard::began();
-        } else if (item == -2) {
-            open = false;
-            TransactionGuard::committed();
-        } else {
-            m_items.at(item).query->take(q, m_items.at(item).select);
-        }
-        if (k + 1 < texts.size() && !q.nextResult()) {
+        throwFailure(q, db);
+    for (int k = 0; k < m_items.size(); ++k) {
+        m_items.at(k).query->take(q, m_items.at(k).select);
+        ++m_completed;
+        if (k + 1 < m_items.size() && !q.nextResult()) {
             if (q.lastError().isValid())
-                failed();
+                throwFailure(q, db);
             throw DbError(QStringLiteral("Sunucu isteğin bütün komutlarını yanıtlamadı."));
         }
     }
@@ -517,7 +458,7 @@ void TBatch::run()
     if (q.nextResult())
         throw DbError(QStringLiteral("Sunucu istekte olmayan bir komutu yanıtladı."));
     if (q.lastError().isValid())
-        failed();
+        throwFailure(q, db);
 }
 
 void TUniQuery::rebuildView()

@@ -1,7 +1,6 @@
 // The vehicle transfer window.
 
 #include "records/UAracDevir.h"
-#include "data/Batch.h"
 
 #include "records/RecordsStatements.h"
 #include "records/UMusteri.h"
@@ -298,39 +297,27 @@ void TFrmAracDevir::BtnAracDevirETClick()
     if (devammi != Dialogs::Answer::Yes)
         return;
     TUniQuery *q = FrmData->UniGonder;
-    TUniQuery retire(QStringLiteral("ZkDevirEski"), QString::fromLatin1(TFrmData::ConnectionName));
-    bool listed = false;
     try {
         // Copy and retirement together or not at all; a copy that took the
         // number another copy of the program took meanwhile runs again.
-        // Two requests: the transaction's beginning with both writes; then
-        // the commit with the giver's vehicle list read again.
         retryOnConflict([&] {
-            TransactionGuard g(TransactionGuard::Deferred);
+            TransactionGuard g;
             St::transferCopy(q, t);
-            St::transferRetire(&retire, t);
-            TBatch b;
-            b.exec(q).exec(&retire);
-            b.run();
-            if (q->RowsAffected() != 1 || retire.RowsAffected() != 1)
+            q->ExecSQL();
+            if (q->RowsAffected() != 1)
                 throw TransferRefused{};
-            TBatch c;
-            c.commit();
-            listed = FrmMusteri != nullptr;
-            if (listed)
-                FrmMusteri->addVehicleList(c);
-            g.commitIn(c);
+            St::transferRetire(q, t);
+            q->ExecSQL();
+            if (q->RowsAffected() != 1)
+                throw TransferRefused{};
+            g.commit();
         });
     } catch (const TransferRefused &) {
         ShowWarning(QStringLiteral("Araç Devir İşlemi Yapılamadı. Araç bu müşteride aktif değil; listeyi yenileyip tekrar deneyiniz."), 1);
         return;
     }
     ShowWarning(QStringLiteral("Araç Devir İşlemi Başarılı..."), 0);
-    if (FrmMusteri) {
-        if (listed)
-            FrmMusteri->showVehicleList();
-        else
-            FrmMusteri->BtnAracGetirClick();
-    }
+    if (FrmMusteri)
+        FrmMusteri->BtnAracGetirClick();
     accept();
 }

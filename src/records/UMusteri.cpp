@@ -594,28 +594,19 @@ void TFrmMusteri::BtnMusteriKaydetClick()
         // The number and the phone test are read again on every attempt,
         // with the workshop's customer inserts taken one at a time, so two
         // copies of the program neither take one number nor one phone.
-        // Two requests: the transaction's beginning, the lock and the check;
-        // then the insert, the commit and the new customer's vehicle list.
         retryOnConflict([&] {
             refusal.clear();
-            TransactionGuard t(TransactionGuard::Deferred);
-            TUniQuery lock(QStringLiteral("ZkFirmaKilidi"), QString::fromLatin1(TFrmData::ConnectionName));
-            St::lockWorkshop(&lock, c.firmaId);
+            TransactionGuard t;
+            St::lockWorkshop(check, c.firmaId);
+            check->Open();
             St::customerCheck(check, c.firmaId, c.tel, idParam(QString()));
-            TBatch b;
-            b.open(&lock).open(check);
-            b.run();
+            sira = nextId(check);
             if (!checked())
                 return;
-            const TField next = check->FieldAt(0, QStringLiteral("SIRA"));
-            sira = next.IsNull() ? 1 : next.AsInteger();
             c.musteriId = sira;
             St::insertCustomer(send, c);
-            TBatch w;
-            w.exec(send).commit();
-            St::vehicles(arac(), c.firmaId, sira);
-            w.open(arac());
-            t.commitIn(w);
+            send->ExecSQL();
+            t.commit();
         });
     }
     if (!refusal.isEmpty()) {
@@ -633,7 +624,7 @@ void TFrmMusteri::BtnMusteriKaydetClick()
     E_MusteriID->setText(QString::number(sira));
     Page->setCurrentWidget(TabArac);
     LblMusteriAdi->setText(c.adi);
-    vehiclesArrived(true);
+    BtnAracGetirClick();
 }
 
 // ---------------------------------------------------------------- vehicles
@@ -647,11 +638,6 @@ void TFrmMusteri::addVehicleList(TBatch &b)
 {
     St::vehicles(arac(), KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()));
     b.open(arac());
-}
-
-void TFrmMusteri::showVehicleList()
-{
-    vehiclesArrived(true);
 }
 
 void TFrmMusteri::vehiclesArrived(bool loaded)

@@ -101,10 +101,9 @@ public slots:
     void Arac_SilClick();
     void Arac_DevretClick();
 
-    // The vehicle list of the selected customer in a request of another
-    // action (added to b), and BtnAracGetirClick showing what it read.
+    // The vehicle list of the selected customer in the request of a save
+    // (added to b); vehiclesArrived(true) shows it.
     void addVehicleList(TBatch &b);
-    void showVehicleList();
 
 protected:
     void resizeEvent(QResizeEvent *e) override;

@@ -515,19 +515,12 @@ private slots:
     }
 
     // A statement of a batch that fails stops the request there: the error
-    // is that statement's, the queries before it hold their answers, the
-    // later ones hold nothing; a batch run as a transaction leaves nothing
-    // and no open transaction. A text with a second statement of its own
-    // is refused before anything is sent, in a batch as alone.
-    void batchFailure_data()
-    {
-        QTest::addColumn<bool>("transaction");
-        QTest::newRow("plain") << false;
-        QTest::newRow("transaction") << true;
-    }
+    // is that statement's, the queries before it hold their answers (the
+    // write before it stands), the later ones hold nothing. A text with a
+    // second statement of its own is refused before anything is sent, in a
+    // batch as alone.
     void batchFailure()
     {
-        QFETCH(bool, transaction);
         const QString c = FrmData->UniBaglan().connectionName();
         TUniQuery first(QStringLiteral("first"), c), dup(QStringLiteral("dup"), c), after(QStringLiteral("after"), c);
         first.Add(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (7, 'a')"));
@@ -537,8 +530,6 @@ private slots:
         QCOMPARE(after.Active(), true);
         TBatch b;
         b.exec(&first).exec(&dup).open(&after);
-        if (transaction)
-            b.transaction();
         int code = 0;
         try {
             b.run();
@@ -546,11 +537,13 @@ private slots:
             code = e.code();
         }
         QCOMPARE(code, 1062);
+        QCOMPARE(b.completed(), 1);
         QCOMPARE(first.RowsAffected(), 1);
         QVERIFY(!after.Active());
         QCOMPARE(after.RecordCount(), 0);
-        QVERIFY(!DbSession::inTransaction(FrmData->UniBaglan()));
-        QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T")).at(0).at(0).toInt(), transaction ? 0 : 1);
+        const auto rows = select(QStringLiteral("SELECT ID, METIN FROM T"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("a"));
         // The connection goes on with the next statement as usual.
         exec(QStringLiteral("DELETE FROM T"));
 

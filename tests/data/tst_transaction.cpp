@@ -5,9 +5,6 @@
 
 #include "support/TestSupport.h"
 
-#include <optional>
-
-#include "data/Batch.h"
 #include "data/Gerekli.h"
 #include "data/System.h"
 #include "data/UData.h"
@@ -74,44 +71,25 @@ private slots:
     {
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("rows");
-        QTest::addColumn<bool>("deferred");
-        for (const bool deferred : {false, true}) {
-            const char *how = deferred ? ", begun and committed within requests" : "";
-            QTest::newRow(qPrintable(QStringLiteral("commit%1").arg(QLatin1String(how)))) << "commit" << 3 << deferred;
-            QTest::newRow(qPrintable(QStringLiteral("exception after both inserts%1").arg(QLatin1String(how)))) << "throw" << 1 << deferred;
-            QTest::newRow(qPrintable(QStringLiteral("return without commit%1").arg(QLatin1String(how)))) << "return" << 1 << deferred;
-        }
+        QTest::newRow("commit") << "commit" << 3;
+        QTest::newRow("exception after both inserts") << "throw" << 1;
+        QTest::newRow("return without commit") << "return" << 1;
     }
     void bothRowsOrNone()
     {
         QFETCH(QString, ending);
         QFETCH(int, rows);
-        QFETCH(bool, deferred);
         fixture();
         try {
-            std::optional<TransactionGuard> t;
-            if (deferred)
-                t.emplace(TransactionGuard::Deferred);
-            else
-                t.emplace();
+            TransactionGuard t;
             insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW01"));
             insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW02"));
             // Each step of the transaction sees its own rows, other connections none yet.
             QCOMPARE(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM AT_MUSTERI_ARAC")).toInt(), 1);
             if (ending == QLatin1String("throw"))
                 throw DbError(QStringLiteral("Lost connection"), 2013);
-            if (ending == QLatin1String("commit") && !deferred)
-                t->commit();
-            if (ending == QLatin1String("commit") && deferred) {
-                // The commit and a read after it in one request.
-                TUniQuery after(QStringLiteral("after"), QString::fromLatin1(TFrmData::ConnectionName));
-                after.Add(QStringLiteral("SELECT COUNT(*) N, @@in_transaction T FROM AT_MUSTERI_ARAC"));
-                TBatch b;
-                b.commit().open(&after);
-                t->commitIn(b);
-                QCOMPARE(after.FieldByName(QStringLiteral("N")).AsInteger(), 3);
-                QCOMPARE(after.FieldByName(QStringLiteral("T")).AsInteger(), 0);
-            }
+            if (ending == QLatin1String("commit"))
+                t.commit();
         } catch (const DbError &e) {
             QCOMPARE(e.code(), 2013);
         }
