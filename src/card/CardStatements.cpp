@@ -79,6 +79,13 @@ AND AR.T_AKTIF IN (0,1))SQL"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
 }
 
+// Newest first; visits of one date in the order they were entered, so the
+// list and the newest visit taken in the same request agree on ties.
+QString visitsOrder()
+{
+    return QStringLiteral(")\nORDER BY B.T_TARIH DESC, B.T_CREATETAR DESC, B.T_ARACID DESC, B.T_BAKIMID DESC");
+}
+
 const QString &visitColumns()
 {
     static const QString columns = QStringLiteral(R"SQL(SELECT B.T_BAKIMID
@@ -111,11 +118,11 @@ void visits(TUniQuery *q, int firmaId, const QString &saseNo, const QVariant &ar
 {
     if (!saseNo.isEmpty()) {
         visitsWhere(q, firmaId, QStringLiteral(R"SQL(AND AR.T_SASENO = :SASENO)SQL"),
-                    QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
+                    visitsOrder(), visitColumns());
         q->ParamByName(QStringLiteral("SASENO"), saseNo);
     } else {
         visitsWhere(q, firmaId, QStringLiteral(R"SQL(AND  AR.T_ARACID = :ARACID)SQL"),
-                    QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
+                    visitsOrder(), visitColumns());
         q->ParamByName(QStringLiteral("ARACID"), aracId);
     }
 }
@@ -163,13 +170,13 @@ and @ZK_ARAC IS NOT NULL)SQL"));
 
 void visitsOfChosen(TUniQuery *q, int firmaId)
 {
-    visitsWhere(q, firmaId, chosenVehicleCondition(), QStringLiteral(")\nORDER BY B.T_TARIH DESC"), visitColumns());
+    visitsWhere(q, firmaId, chosenVehicleCondition(), visitsOrder(), visitColumns());
 }
 
 void newestVisitOfChosen(TUniQuery *q, int firmaId)
 {
     visitsWhere(q, firmaId, chosenVehicleCondition(),
-                QStringLiteral(")\nORDER BY B.T_TARIH DESC LIMIT 1\nINTO @ZK_BAKARAC, @ZK_BAKIM"),
+                visitsOrder() + QStringLiteral(" LIMIT 1\nINTO @ZK_BAKARAC, @ZK_BAKIM"),
                 QStringLiteral("SELECT B.T_ARACID, B.T_BAKIMID"));
 }
 
