@@ -50,7 +50,8 @@ void ready(QSqlDatabase &db);
 void lost(QSqlDatabase &db);
 
 // Error numbers that mean the connection is gone (server gone away, lost
-// during the query, timed out, killed, shut down).
+// during the query, timed out, killed, shut down, a cluster node that left
+// the cluster or could not commit for that reason).
 bool isConnectionLost(int code);
 
 // The SQL literal of a value for this connection: NULL, a number, a quoted
