@@ -256,6 +256,41 @@ private slots:
         QCOMPARE(card->GridYapilanIslemler->CellText(0, 1), QStringLiteral("Balata"));
     }
 
+    // The card picks the first listed vehicle whose plate contains the
+    // searched plate, letter case aside; the server picks it again in the
+    // same request under the Turkish collation, where "i" and "I" differ.
+    // When the two choices differ, the card's own one is loaded. Visits of
+    // one date come newest entered first, with that visit's lines.
+    void cardChoiceWinsOverTheServersAndSameDayVisitsKeepTheirOrder()
+    {
+        fixture();
+        TestDb::exec(QStringLiteral(
+            "INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA,T_MARKA,T_MODEL,T_YIL,T_ARACNOT,T_SASENO,T_AKTIF) VALUES "
+            "(1,10,106,'34ABI07',0,'',2020,'','SASE6',1),"
+            "(1,10,107,'34abi07',0,'',2021,'','SASE7',1);\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI) VALUES "
+            "(1,10,106,1,1,'2026-03-01',1000,2000,'Altı'),"
+            "(1,10,107,1,1,'2026-03-02',1000,2000,'Yedi ilk'),"
+            "(1,10,107,2,1,'2026-03-02',1500,2500,'Yedi son');\n"
+            "INSERT INTO AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_SIRAID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_AKTIF) VALUES "
+            "(1,10,107,1,1,1,1,1,10.00,10.00,'ilk',0,0,0,1),"
+            "(1,10,107,2,1,2,1,1,20.00,20.00,'son',0,0,0,1),"
+            "(1,10,106,1,1,3,1,1,30.00,30.00,'altı',0,0,0,1);\n"
+            "INSERT INTO AT_SON_BAKILAN (T_FIRMAID,T_MUSTERIID) VALUES (1,10);\n"));
+        MainWindowFixture f;
+        signIn(f);
+        TFrmAra *card = openCard(f, 10, QStringLiteral("Ahmet Yılmaz"), QStringLiteral("34ABI07"));
+        QCOMPARE(FrmData->UniArac->FieldByName(QStringLiteral("T_ARACID")).AsString(), QStringLiteral("107"));
+        QCOMPARE(card->E_SeciliAracIDBakim->text(), QStringLiteral("107"));
+        QCOMPARE(column(card->GridBakim, 4), (QStringList{QStringLiteral("Yedi son"), QStringLiteral("Yedi ilk")}));
+        QCOMPARE(card->E_BakimID->text(), QStringLiteral("2"));
+        QVERIFY(card->GridYapilanIslemler->isVisible());
+        QCOMPARE(column(card->GridYapilanIslemler, 1), QStringList{QStringLiteral("Filtre")});
+        // The recent-customers rows carry the card's vehicle.
+        QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_ARACID) FROM AT_SON_BAKILAN WHERE T_FIRMAID=1 AND T_MUSTERIID=10").toInt(), 1);
+        QCOMPARE(TestDb::scalar("SELECT MAX(T_ARACID) FROM AT_SON_BAKILAN WHERE T_FIRMAID=1 AND T_MUSTERIID=10").toInt(), 107);
+    }
+
     void vehicleWithoutChassisListsOnlyItsOwnVisits()
     {
         fixture();
