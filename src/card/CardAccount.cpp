@@ -158,12 +158,12 @@ void TFrmAra::loadAccount(bool resetEntry, const QList<TUniQuery *> &ahead)
     CardStatements::account(q, KULLANICIBILGI.FIRMAID, idParam(E_SeciliMusteriID->text()));
     // The writes of the action first, in the same request; a conflict runs
     // the request again.
+    TWritesAhead writes(ahead);
     retryOnConflict([&] {
         TBatch b;
-        for (TUniQuery *w : ahead)
-            b.exec(w);
+        writes.addTo(b);
         b.open(q);
-        b.run();
+        writes.run(b);
     });
 
     if (q->RecordCount() == 0) {

@@ -292,12 +292,12 @@ void TFrmAra::loadVisits(const QList<TUniQuery *> &ahead)
     const QString saseNo = FrmData->UniArac->FieldByName(QStringLiteral("T_SASENO")).AsString();
     VisitRequest r;
     CardStatements::givenVehicle(&r.vars, idParam(E_SeciliAracIDBakim->text()), saseNo);
+    TWritesAhead writes(ahead);
     retryOnConflict([&] {
         TBatch b;
-        for (TUniQuery *q : ahead)
-            b.exec(q);
+        writes.addTo(b);
         addVisitLoad(b, r, false);
-        b.run();
+        writes.run(b);
     });
     showVisits(r);
 }

@@ -372,19 +372,13 @@ void TFrmAra::openVehicles(TUniQuery *ahead)
                                   UYGULAMA_ICI.T_ARANANKELIME);
     // A conflict of a later statement leaves the opening record written
     // (each statement stands on its own): the request runs again without it.
-    bool recorded = ahead == nullptr;
+    TWritesAhead writes(ahead ? QList<TUniQuery *>{ahead} : QList<TUniQuery *>{});
     retryOnConflict([&] {
         TBatch b;
-        if (!recorded)
-            b.exec(ahead);
+        writes.addTo(b);
         b.open(q);
         addVisitLoad(b, r, true);
-        try {
-            b.run();
-        } catch (const DbError &) {
-            recorded = recorded || b.completed() > 0;
-            throw;
-        }
+        writes.run(b);
     });
 
     // The vehicle of the search row: the first listed vehicle whose plate

@@ -31,6 +31,7 @@
 
 #include "data/Query.h"
 
+#include <QList>
 #include <QVector>
 
 class TBatch {
@@ -65,4 +66,45 @@ public:
 private:
     QVector<Item> m_items;
     int m_completed = 0;
+};
+
+// The writes of an action sent first in a batch that runs again after a
+// conflict (retryOnConflict): a write whose answer arrived stands (each
+// statement commits on its own), so the next attempt leaves it out and
+// sends only what did not run.
+//
+//     TWritesAhead writes{ins};
+//     retryOnConflict([&] {
+//         TBatch b;
+//         writes.addTo(b);
+//         b.open(list);
+//         writes.run(b);
+//     });
+class TWritesAhead {
+public:
+    TWritesAhead(std::initializer_list<TUniQuery *> writes) : m_writes(writes) {}
+    explicit TWritesAhead(const QList<TUniQuery *> &writes) : m_writes(writes) {}
+    // Adds the writes that did not run yet, in order.
+    void addTo(TBatch &b) const
+    {
+        for (int i = m_done; i < m_writes.size(); ++i)
+            b.exec(m_writes.at(i));
+    }
+    // Runs b (built with addTo first); after a failure notes the writes
+    // that went through before it, then lets the failure go on.
+    void run(TBatch &b)
+    {
+        const int pending = int(m_writes.size()) - m_done;
+        try {
+            b.run();
+        } catch (...) {
+            m_done += qMin(b.completed(), pending);
+            throw;
+        }
+        m_done = int(m_writes.size());
+    }
+
+private:
+    QList<TUniQuery *> m_writes;
+    int m_done = 0;
 };

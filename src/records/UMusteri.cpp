@@ -760,7 +760,14 @@ void TFrmMusteri::BtnAracKaydetClick()
         TBatch b;
         b.exec(send);
         addVehicleList(b);
-        b.run();
+        try {
+            b.run();
+        } catch (const DbError &e) {
+            // Written, only the list failed: the save is not made again.
+            if (b.completed() > 0)
+                throw DbError(e.message(), 0);
+            throw;
+        }
     };
     retryOnConflict([&] {
         refusal.clear();

@@ -464,10 +464,12 @@ void TFrmYapilanIslemler::writeAndReload(TUniQuery *write)
     const Ui::SizeGuard::Loading loading(m_sizeGuard);
     TUniQuery *q = FrmData->UniBos2;
     operationsLines(q, KULLANICIBILGI.FIRMAID, visit());
+    TWritesAhead writes{write};
     retryOnConflict([&] {
         TBatch b;
-        b.exec(write).open(q);
-        b.run();
+        writes.addTo(b);
+        b.open(q);
+        writes.run(b);
     });
     resetEntryRow();
     showLines();

@@ -12,6 +12,7 @@
 #include "app/UAnaForm.h"
 #include "data/Batch.h"
 #include "data/Config.h"
+#include "data/Ids.h"
 #include "data/DbSession.h"
 #include "data/Query.h"
 #include "data/System.h"
@@ -545,6 +546,26 @@ private slots:
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).at(1).toString(), QStringLiteral("a"));
         // The connection goes on with the next statement as usual.
+        exec(QStringLiteral("DELETE FROM T"));
+
+        // Run again after the conflict, the request leaves out the write
+        // that went through (TWritesAhead): no row twice.
+        exec(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (7, 'a')"));
+        TUniQuery eight(QStringLiteral("eight"), c);
+        eight.Add(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (8, 'c')"));
+        TWritesAhead writes{&eight};
+        int attempts = 0;
+        retryOnConflict([&] {
+            if (++attempts == 2)
+                exec(QStringLiteral("DELETE FROM T WHERE ID = 7"));
+            TBatch r;
+            writes.addTo(r);
+            r.exec(&dup).open(&after);
+            writes.run(r);
+        });
+        QCOMPARE(attempts, 2);
+        QCOMPARE(after.RecordCount(), 2);
+        QCOMPARE(select(QStringLiteral("SELECT COUNT(*) FROM T WHERE ID = 8")).at(0).at(0).toInt(), 1);
         exec(QStringLiteral("DELETE FROM T"));
 
         TUniQuery stacked(QStringLiteral("stacked"), c);
