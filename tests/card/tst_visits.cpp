@@ -286,6 +286,7 @@ private slots:
         QCOMPARE(card->E_BakimID->text(), QStringLiteral("2"));
         QVERIFY(card->GridYapilanIslemler->isVisible());
         QCOMPARE(column(card->GridYapilanIslemler, 1), QStringList{QStringLiteral("Filtre")});
+        saveShot(f.w, "card_same_day_visits", QSize(1280, 800));
         // The recent-customers rows carry the card's vehicle.
         QCOMPARE(TestDb::scalar("SELECT COUNT(DISTINCT T_ARACID) FROM AT_SON_BAKILAN WHERE T_FIRMAID=1 AND T_MUSTERIID=10").toInt(), 1);
         QCOMPARE(TestDb::scalar("SELECT MAX(T_ARACID) FROM AT_SON_BAKILAN WHERE T_FIRMAID=1 AND T_MUSTERIID=10").toInt(), 107);
