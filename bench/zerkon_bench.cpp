@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -67,9 +68,14 @@ struct Options {
     QStringList only;        // empty: every action
 };
 
+// The relay's process, stopped also when the run ends through fail().
+qint64 g_relayPid = 0;
+
 [[noreturn]] void fail(const QString &why)
 {
     std::fprintf(stderr, "zerkon_bench: %s\n", qPrintable(why));
+    if (g_relayPid > 0)
+        ::kill(pid_t(g_relayPid), SIGTERM);
     std::exit(2);
 }
 
@@ -151,7 +157,10 @@ struct Relay {
                  << QStringLiteral("%1:%2").arg(db.host.isEmpty() ? QStringLiteral("127.0.0.1") : db.host).arg(db.port);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral("python3"), args);
-        if (!process.waitForStarted(10000) || !process.waitForReadyRead(10000))
+        if (!process.waitForStarted(10000))
+            fail(QStringLiteral("the relay did not start"));
+        g_relayPid = process.processId();
+        if (!process.waitForReadyRead(10000))
             fail(QStringLiteral("the relay did not start"));
         const QString line = QString::fromUtf8(process.readLine()).trimmed();
         static const QRegularExpression re(QStringLiteral("listen=127\\.0\\.0\\.1:(\\d+) control=127\\.0\\.0\\.1:(\\d+)"));
