@@ -109,18 +109,16 @@ WHERE F.T_FIRMAID = :FIRMAID)SQL"));
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
 }
 
-void lockWorkshop(TUniQuery *q, int firmaId)
-{
-    q->Clear();
-    q->Add(QStringLiteral("SELECT F.T_FIRMAID FROM AT_FIRMA F WHERE F.T_FIRMAID = :FIRMAID FOR UPDATE"));
-    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-}
-
-void insertCustomer(TUniQuery *q, const Customer &c)
+void insertCustomerIfPhoneFree(TUniQuery *q, const Customer &c)
 {
     q->Clear();
     q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI,T_AKTIF,T_TEL,T_TELII,T_ADRES,T_MAIL,T_NOT)
-values(:FIRMAID,:MUSTERIID,:ADI,:AKTIF,:TEL,:TELL,:ADRES,:MAIL,:NOT))SQL"));
+SELECT F.T_FIRMAID,:MUSTERIID,:ADI,:AKTIF,:TEL,:TELL,:ADRES,:MAIL,:NOT
+FROM AT_FIRMA F
+WHERE F.T_FIRMAID = :FIRMAID
+AND NOT EXISTS (SELECT 1 FROM AT_MUSTERI MM WHERE MM.T_FIRMAID = F.T_FIRMAID
+AND MM.T_TEL = :TEL
+AND MM.T_AKTIF IN (0,1)))SQL"));
     q->ParamByName(QStringLiteral("FIRMAID"), c.firmaId);
     q->ParamByName(QStringLiteral("MUSTERIID"), c.musteriId);
     q->ParamByName(QStringLiteral("ADI"), c.adi);

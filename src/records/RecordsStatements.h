@@ -26,16 +26,17 @@ void receivers(TUniQuery *q, int firmaId, const QString &search, const QVariant 
 // SIRA (next customer number) and TEL_VARMI (name of another active or
 // passive customer with the same main phone) (UniBosta).
 void customerCheck(TUniQuery *q, int firmaId, const QString &tel, const QVariant &musteriId);
-// Holds the workshop's row until the transaction ends: customer inserts of
-// one workshop check and insert one after another.
-void lockWorkshop(TUniQuery *q, int firmaId);
-
 struct Customer {
     int firmaId = 0;
     QVariant musteriId;
     QString adi, tel, tell, adres, mail, not_;
 };
-void insertCustomer(TUniQuery *q, const Customer &c);
+// Inserts the customer under c.musteriId only while no active or passive
+// customer of the workshop has the phone (0 rows affected otherwise). The
+// phone test locks the phone's index range, so two copies inserting one
+// phone at once meet in a deadlock (or on the number, a duplicate key) and
+// the one that runs again finds the phone taken.
+void insertCustomerIfPhoneFree(TUniQuery *q, const Customer &c);
 void updateCustomer(TUniQuery *q, const Customer &c);   // status untouched
 
 // Status of a customer. Deleting (2) changes nothing while the customer has

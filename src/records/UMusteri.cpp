@@ -10,7 +10,6 @@
 
 #include "data/Gerekli.h"
 #include "data/Ids.h"
-#include "data/Transaction.h"
 #include "data/UData.h"
 #include "data/Values.h"
 #include "ui/DataGrid.h"
@@ -591,22 +590,37 @@ void TFrmMusteri::BtnMusteriKaydetClick()
             execSafeToRepeat(send);
         }
     } else {
-        // The number and the phone test are read again on every attempt,
-        // with the workshop's customer inserts taken one at a time, so two
-        // copies of the program neither take one number nor one phone.
+        // The number and the phone test are read, then the insert, which
+        // runs only while the phone is still free, travels with the new
+        // customer's (empty) vehicle list. Two copies of the program taking
+        // one number collide on the key, two taking one phone deadlock on
+        // the phone's index range: the one that runs again reads both anew.
+        // A phone taken between the test and the insert leaves the insert
+        // without a row; the test then runs again and reports it.
         retryOnConflict([&] {
-            refusal.clear();
-            TransactionGuard t;
-            St::lockWorkshop(check, c.firmaId);
-            check->Open();
-            St::customerCheck(check, c.firmaId, c.tel, idParam(QString()));
-            sira = nextId(check);
-            if (!checked())
-                return;
-            c.musteriId = sira;
-            St::insertCustomer(send, c);
-            send->ExecSQL();
-            t.commit();
+            for (;;) {
+                refusal.clear();
+                St::customerCheck(check, c.firmaId, c.tel, idParam(QString()));
+                sira = nextId(check);
+                if (!checked())
+                    return;
+                c.musteriId = sira;
+                St::insertCustomerIfPhoneFree(send, c);
+                TBatch b;
+                b.exec(send);
+                St::vehicles(arac(), c.firmaId, sira);
+                b.open(arac());
+                try {
+                    b.run();
+                } catch (const DbError &e) {
+                    // Saved, only the list failed: the save is not made again.
+                    if (b.completed() > 0)
+                        throw DbError(e.message(), 0);
+                    throw;
+                }
+                if (send->RowsAffected() == 1)
+                    return;
+            }
         });
     }
     if (!refusal.isEmpty()) {
@@ -624,7 +638,7 @@ void TFrmMusteri::BtnMusteriKaydetClick()
     E_MusteriID->setText(QString::number(sira));
     Page->setCurrentWidget(TabArac);
     LblMusteriAdi->setText(c.adi);
-    BtnAracGetirClick();
+    vehiclesArrived(true);
 }
 
 // ---------------------------------------------------------------- vehicles

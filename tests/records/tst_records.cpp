@@ -501,6 +501,31 @@ private slots:
         QVERIFY(Dialogs::shown().isEmpty());
     }
 
+    // Another program saves a customer with the same phone between the
+    // phone test and the insert: the insert writes nothing, the test runs
+    // again and reports the phone, one customer has it.
+    void phoneTakenBetweenTestAndInsert()
+    {
+        MainWindowFixture f;
+        customers();
+        TFrmMusteri *m = open(f);
+        m->BtnMusteriYeniClick();
+        fillCustomer(m, QStringLiteral("Yeni"), QStringLiteral("(532)111-22-33"));
+        TUniQuery::setTextCheck([done = false](const QString &text) mutable {
+            checkProgramText(text);
+            if (!done && text.startsWith(QLatin1String("Insert into AT_MUSTERI "))) {
+                done = true;
+                TestDb::exec("INSERT INTO AT_MUSTERI (T_FIRMAID,T_MUSTERIID,T_ADI,T_AKTIF,T_TEL) VALUES (1,50,'Önce',1,'(532)111-22-33')");
+            }
+        });
+        auto restore = qScopeGuard([] { TUniQuery::setTextCheck(checkProgramText); });
+        m->BtnMusteriKaydetClick();
+        QCOMPARE(UYGULAMA_ICI.UYAR_MESAJ, QStringLiteral("Mükerrer Kayıt! Telefon numarası \"Önce\" Tanımlı."));
+        QCOMPARE(TestDb::scalar("SELECT COUNT(*) FROM AT_MUSTERI WHERE T_FIRMAID=1 AND T_TEL='(532)111-22-33'").toInt(), 1);
+        QCOMPARE(m->E_MusteriID->text(), QString());
+        QVERIFY(Dialogs::shown().isEmpty());
+    }
+
     // The transfer through the window: the receiving list, the pick kept
     // across activation, the status label, the rows written.
     void transfer_data()
