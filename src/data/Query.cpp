@@ -13,11 +13,47 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSqlResult>
 #include <cmath>
+#include <cstring>
+#include <mysql.h>
 
 namespace {
 qint64 g_statements = 0;
 TUniQuery::TextCheck g_textCheck;
+
+// The client library's result the driver reads from, when it holds the
+// whole answer (stored), so its rows can be looked at again; null otherwise.
+MYSQL_RES *storedResult(const QSqlQuery &q)
+{
+    if (q.size() < 0 || !q.result())
+        return nullptr;
+    const QVariant h = q.result()->handle();
+    // The driver names the type by the library's struct (st_mysql_res*).
+    if (!h.isValid() || (qstrcmp(h.typeName(), "MYSQL_RES*") != 0 && qstrcmp(h.typeName(), "st_mysql_res*") != 0))
+        return nullptr;
+    return *static_cast<MYSQL_RES *const *>(h.constData());
+}
+
+// Qt decodes a text with QString::fromUtf8, which drops a leading byte-order
+// mark: a value that begins with U+FEFF would come back without it, and a
+// save of what was read would change it. The bytes of the row just fetched
+// (the result's cursor stood at `before`) tell; the cursor is put back.
+void restoreByteOrderMarks(MYSQL_RES *res, MYSQL_ROW_OFFSET before, QVariantList &row)
+{
+    const MYSQL_ROW_OFFSET after = mysql_row_tell(res);
+    mysql_row_seek(res, before);
+    const MYSQL_ROW raw = mysql_fetch_row(res);
+    const unsigned long *lengths = raw ? mysql_fetch_lengths(res) : nullptr;
+    mysql_row_seek(res, after);
+    if (!lengths || int(mysql_num_fields(res)) != row.size())
+        return;
+    for (int i = 0; i < row.size(); ++i) {
+        if (row.at(i).typeId() == QMetaType::QString && raw[i] && lengths[i] >= 3
+            && std::memcmp(raw[i], "\xEF\xBB\xBF", 3) == 0)
+            row[i] = QString(QChar(0xFEFF)) + row.at(i).toString();
+    }
+}
 
 QString dateText(const QVariant &v)
 {
@@ -371,11 +407,17 @@ void TUniQuery::take(QSqlQuery &q, bool select)
             m_fieldIndex.insert(up, i);
     }
     const int n = rec.count();
-    while (q.next()) {
+    MYSQL_RES *res = storedResult(q);
+    for (;;) {
+        const MYSQL_ROW_OFFSET before = res ? mysql_row_tell(res) : nullptr;
+        if (!q.next())
+            break;
         QVariantList row;
         row.reserve(n);
         for (int i = 0; i < n; ++i)
             row << q.value(i);
+        if (res)
+            restoreByteOrderMarks(res, before, row);
         m_rows.append(std::move(row));
     }
     m_active = true;

@@ -381,6 +381,24 @@ private slots:
         const auto rows = select(QStringLiteral("SELECT ID FROM T WHERE METIN LIKE CONCAT('%', :A, '%')"), {{"A", likeEscape(bom)}});
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).at(0).toInt(), 1);
+        // Read back, alone and in a batch, the value is what was written
+        // (one mark, two, or the mark alone); other texts are untouched.
+        exec(QStringLiteral("INSERT INTO T (ID, METIN) VALUES (3, :M), (4, :N)"),
+             {{"M", bom + bom + QStringLiteral("x")}, {"N", bom}});
+        const QStringList expected{bom + QStringLiteral("abc"), QStringLiteral("abc"), bom + bom + QStringLiteral("x"), bom};
+        QStringList read;
+        for (const QVariantList &r : select(QStringLiteral("SELECT METIN FROM T ORDER BY ID")))
+            read << r.at(0).toString();
+        QCOMPARE(read, expected);
+        const QString connection = FrmData->UniBaglan().connectionName();
+        TUniQuery a(QStringLiteral("A"), connection), b(QStringLiteral("B"), connection);
+        a.Add(QStringLiteral("SELECT METIN FROM T WHERE ID = 1"));
+        b.Add(QStringLiteral("SELECT METIN FROM T WHERE ID = 3"));
+        TBatch batch;
+        batch.open(&a).open(&b);
+        batch.run();
+        QCOMPARE(a.FieldByName(QStringLiteral("METIN")).AsString(), bom + QStringLiteral("abc"));
+        QCOMPARE(b.FieldByName(QStringLiteral("METIN")).AsString(), bom + bom + QStringLiteral("x"));
     }
 
     // Every kind of value reaches the column exactly, under the default SQL
@@ -440,12 +458,10 @@ private slots:
         QCOMPARE(rows.at(0).at(0).toInt(), 1);
         QCOMPARE(rows.at(0).at(1).isNull(), stored.isNull());
         if (!stored.isNull()) {
-            // The stored bytes are the value's UTF-8 bytes. (Qt's driver
-            // decodes a read text that begins with U+FEFF without it, so the
-            // bytes are what tells.)
+            // The stored bytes are the value's UTF-8 bytes, and read back
+            // they are the value again.
             QCOMPARE(rows.at(0).at(2).toString(), QString::fromLatin1(stored.toString().toUtf8().toHex().toUpper()));
-            if (!stored.toString().startsWith(QChar(0xFEFF)))
-                QCOMPARE(rows.at(0).at(1).toString(), stored.toString());
+            QCOMPARE(rows.at(0).at(1).toString(), stored.toString());
         }
         // The same value finds its row as a bound comparison value.
         if (!stored.isNull() && value.typeId() != QMetaType::Double && value.typeId() != QMetaType::Bool
