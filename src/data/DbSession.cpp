@@ -271,26 +271,28 @@ void ready(QSqlDatabase &db)
         throw DbError(QStringLiteral("Veritabanı sunucusuna bağlanılamadı: %1").arg(message), CR_SERVER_GONE_ERROR);
 }
 
-bool noBackslashEscapes(const QSqlDatabase &db)
+namespace {
+
+// The session state flags the server reported with its last answer; 0 without a connection.
+unsigned int serverStatus(const QSqlDatabase &db)
 {
     MYSQL *m = handleOf(db);
-    if (!m)
-        return false;
     unsigned int status = 0;
-    if (mariadb_get_infov(m, MARIADB_CONNECTION_SERVER_STATUS, &status))
-        return false;
-    return status & SERVER_STATUS_NO_BACKSLASH_ESCAPES;
+    if (!m || mariadb_get_infov(m, MARIADB_CONNECTION_SERVER_STATUS, &status))
+        return 0;
+    return status;
+}
+
+} // namespace
+
+bool noBackslashEscapes(const QSqlDatabase &db)
+{
+    return serverStatus(db) & SERVER_STATUS_NO_BACKSLASH_ESCAPES;
 }
 
 bool inTransaction(const QSqlDatabase &db)
 {
-    MYSQL *m = handleOf(db);
-    if (!m)
-        return false;
-    unsigned int status = 0;
-    if (mariadb_get_infov(m, MARIADB_CONNECTION_SERVER_STATUS, &status))
-        return false;
-    return status & SERVER_STATUS_IN_TRANS;
+    return serverStatus(db) & SERVER_STATUS_IN_TRANS;
 }
 
 QString tlsCipher(const QSqlDatabase &db)

@@ -606,18 +606,7 @@ void TFrmMusteri::BtnMusteriKaydetClick()
                     return;
                 c.musteriId = sira;
                 St::insertCustomerIfPhoneFree(send, c);
-                TBatch b;
-                b.exec(send);
-                St::vehicles(arac(), c.firmaId, sira);
-                b.open(arac());
-                try {
-                    b.run();
-                } catch (const DbError &e) {
-                    // Saved, only the list failed: the save is not made again.
-                    if (b.completed() > 0)
-                        throw DbError(e.message(), 0);
-                    throw;
-                }
+                writeWithVehicles(send, sira);
                 if (send->RowsAffected() == 1)
                     return;
             }
@@ -648,10 +637,19 @@ void TFrmMusteri::BtnAracGetirClick()
     vehiclesArrived(false);
 }
 
-void TFrmMusteri::addVehicleList(TBatch &b)
+void TFrmMusteri::writeWithVehicles(TUniQuery *write, const QVariant &musteriId)
 {
-    St::vehicles(arac(), KULLANICIBILGI.FIRMAID, idParam(E_MusteriID->text()));
+    TBatch b;
+    b.exec(write);
+    St::vehicles(arac(), KULLANICIBILGI.FIRMAID, musteriId);
     b.open(arac());
+    try {
+        b.run();
+    } catch (const DbError &e) {
+        if (b.completed() > 0)
+            throw DbError(e.message(), 0);
+        throw;
+    }
 }
 
 void TFrmMusteri::vehiclesArrived(bool loaded)
@@ -769,20 +767,6 @@ void TFrmMusteri::BtnAracKaydetClick()
     QString bare = turkishUpper(v.plaka);
     bare.remove(QLatin1Char(' '));
     QString refusal;
-    // The write and the vehicle list read again after it: one request.
-    auto writeWithList = [&] {
-        TBatch b;
-        b.exec(send);
-        addVehicleList(b);
-        try {
-            b.run();
-        } catch (const DbError &e) {
-            // Written, only the list failed: the save is not made again.
-            if (b.completed() > 0)
-                throw DbError(e.message(), 0);
-            throw;
-        }
-    };
     retryOnConflict([&] {
         refusal.clear();
         St::vehicleCheck(check, v.firmaId, ComboAracMarka->currentText(), bare, v.saseNo,
@@ -802,7 +786,7 @@ void TFrmMusteri::BtnAracKaydetClick()
         if (update) {
             v.aracId = idParam(E_AracID->text());
             St::updateVehicle(send, v);
-            writeWithList();
+            writeWithVehicles(send, v.musteriId);
             return;
         }
         if (f("ARACID").AsString().isEmpty()) {
@@ -820,7 +804,7 @@ void TFrmMusteri::BtnAracKaydetClick()
         v.aracId = f("ARACID").AsInteger();
         v.not_.replace(QLatin1Char('\r'), QLatin1Char(' '));
         St::insertVehicle(send, v);
-        writeWithList();
+        writeWithVehicles(send, v.musteriId);
     });
     if (!refusal.isEmpty()) {
         ShowWarning(refusal, 1);

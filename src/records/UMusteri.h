@@ -17,9 +17,9 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class TDBGrid;
-class TBatch;
 class TPanelBaslik;
 class TPhoneEdit;
+class TUniQuery;
 
 namespace Ui { class RowSelection; }
 
@@ -101,14 +101,14 @@ public slots:
     void Arac_SilClick();
     void Arac_DevretClick();
 
-    // The vehicle list of the selected customer in the request of a save
-    // (added to b); vehiclesArrived(true) shows it.
-    void addVehicleList(TBatch &b);
-
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // Sends the write and the customer's vehicle list read again after it in
+    // one request. When the write went through and only the list failed, the
+    // error loses its code, so a conflict retry does not make the save again.
+    void writeWithVehicles(TUniQuery *write, const QVariant &musteriId);
     // BtnAracGetirClick; with loaded, the vehicles query already holds the list.
     void vehiclesArrived(bool loaded);
     void buildLeft();
