@@ -191,35 +191,6 @@ void chosenKeys(TUniQuery *q)
     q->Add(QStringLiteral("SELECT @ZK_ARAC ARACID, @ZK_BAKARAC BAKARACID, @ZK_BAKIM BAKIMID"));
 }
 
-void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId)
-{
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(SELECT NVL((MAX(B.T_BAKIMID)+1),1) BAKIMID FROM AT_MUSTERI_ARAC_BAKIM B
-WHERE B.T_FIRMAID = :FIRMAID
-AND B.T_MUSTERIID = :MUSTERIID
-AND B.T_ARACID = :ARACID)SQL"));
-    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), musteriId);
-    q->ParamByName(QStringLiteral("ARACID"), aracId);
-}
-
-void insertVisit(TUniQuery *q, const NewVisit &v)
-{
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_ARAC_BAKIM (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_AKTIF,T_TARIH,T_KM,T_KMSON,T_KISI,T_SONRAKIBAKIMTAR)
-values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:AKTIF,:TARIH,:KM,:KMSON,:KISI,:SONBAKIMKM))SQL"));
-    q->ParamByName(QStringLiteral("FIRMAID"), v.firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteriId);
-    q->ParamByName(QStringLiteral("ARACID"), v.aracId);
-    q->ParamByName(QStringLiteral("BAKIMID"), v.bakimId);
-    q->ParamByName(QStringLiteral("AKTIF"), 1);
-    q->ParamByName(QStringLiteral("TARIH"), v.tarih);
-    q->ParamByName(QStringLiteral("KM"), v.km);
-    q->ParamByName(QStringLiteral("KMSON"), v.kmSon);
-    q->ParamByName(QStringLiteral("KISI"), v.kisi);
-    q->ParamByName(QStringLiteral("SONBAKIMKM"), v.sonraki);
-}
-
 void insertVisitNumbered(TUniQuery *q, const NewVisit &v)
 {
     q->Clear();
@@ -347,21 +318,6 @@ FROM AT_MUSTERI_HESAP H
 WHERE H.T_FIRMAID = :FIRMAID)SQL"));
     q->ParamByName(QStringLiteral("ODEMETURU"), odemeTuru);
     q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-}
-
-void insertPayment(TUniQuery *q, const NewPayment &p)
-{
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(Insert into AT_MUSTERI_HESAP (T_HESAPID,T_FIRMAID,T_MUSTERIID,T_TARIH,T_TUTAR,T_ODEMETURU,T_ACIKLAMA,T_CREATEUSER )
-values(:HESAPID,:FIRMAID,:MUSTERIID,:TARIH,:TUTAR,:ODEMETURU,:ACIKLAMA,:USER))SQL"));
-    q->ParamByName(QStringLiteral("HESAPID"), p.hesapId);
-    q->ParamByName(QStringLiteral("FIRMAID"), p.firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), p.musteriId);
-    q->ParamByName(QStringLiteral("TARIH"), p.tarih);
-    q->ParamByName(QStringLiteral("TUTAR"), p.tutar);
-    q->ParamByName(QStringLiteral("ODEMETURU"), p.odemeTuru);
-    q->ParamByName(QStringLiteral("ACIKLAMA"), p.aciklama);
-    q->ParamByName(QStringLiteral("USER"), p.user);
 }
 
 void insertPaymentNumbered(TUniQuery *q, const NewPayment &p, const QString &odemeTuru)

@@ -44,19 +44,15 @@ void operationsOfNewest(TUniQuery *q, int firmaId, const QVariant &musteriId);
 // One row: ARACID (the chosen vehicle), BAKARACID and BAKIMID (the newest visit).
 void chosenKeys(TUniQuery *q);
 
-// Next visit number of a vehicle record (UniBosta).
-void nextVisitId(TUniQuery *q, int firmaId, int musteriId, int aracId);
-
 struct NewVisit {
-    int firmaId = 0, musteriId = 0, aracId = 0, bakimId = 0;
+    int firmaId = 0, musteriId = 0, aracId = 0;
     QDate tarih;
     QString km, kmSon, kisi;   // as typed (digits)
     QDate sonraki;
 };
-void insertVisit(TUniQuery *q, const NewVisit &v);
-// insertVisit with the next visit number of the vehicle record (deleted
-// visits counted) taken by the server in the same statement (bakimId unused);
-// run under retryOnConflict.
+// Inserts the visit under the vehicle record's next visit number (deleted
+// visits counted), taken by the server in the same statement; run under
+// retryOnConflict.
 void insertVisitNumbered(TUniQuery *q, const NewVisit &v);
 void deleteVisit(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId, const QVariant &bakimId);
 
@@ -77,17 +73,15 @@ void account(TUniQuery *q, int firmaId, const QVariant &musteriId);
 void paymentLookUp(TUniQuery *q, const QString &odemeTuru, int firmaId);
 
 struct NewPayment {
-    int hesapId = 0, firmaId = 0, musteriId = 0;
+    int firmaId = 0, musteriId = 0;
     QDate tarih;
     QString tutar;   // exact decimal text, "1234.50"
-    int odemeTuru = 0;
     QString aciklama;
     int user = 0;
 };
-void insertPayment(TUniQuery *q, const NewPayment &p);
-// insertPayment with the workshop's next payment number and the code of the
-// payment type named odemeTuru taken by the server in the same statement
-// (hesapId and odemeTuru of p unused); run under retryOnConflict.
+// Inserts the payment under the workshop's next payment number with the code
+// of the payment type named odemeTuru, both taken by the server in the same
+// statement; run under retryOnConflict.
 void insertPaymentNumbered(TUniQuery *q, const NewPayment &p, const QString &odemeTuru);
 void deletePayment(TUniQuery *q, int firmaId, const QVariant &musteriId, qlonglong hesapId);
 

@@ -154,19 +154,6 @@ static void bindLine(TUniQuery *q, const VisitLine &line)
     q->ParamByName(QStringLiteral("GARANTISURETUR"), line.garantiSureTur);
 }
 
-void operationsInsert(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId)
-{
-    q->Clear();
-    q->Add(QStringLiteral(R"(Insert into AT_MUSTERI_ARAC_BAKIM_P (T_FIRMAID,T_MUSTERIID,T_ARACID,T_BAKIMID,T_ISLEMID,T_ADET,T_TUR,T_BIRIMFIYAT,T_TUTAR,T_ACIKLAMA,T_GARANTI,T_GARANTISURE,T_GARANTISURETUR,T_SIRAID)
-values(:FIRMAID,:MUSTERIID,:ARACID,:BAKIMID,:ISLEMID,:ADET,:TUR,:BFIYAT,:TUTAR,:ACIKLAMA,:GARANTI,:GARANTISURE,:GARANTISURETUR,:SIRAID))"));
-    q->ParamByName(QStringLiteral("FIRMAID"), firmaId);
-    q->ParamByName(QStringLiteral("MUSTERIID"), v.musteri);
-    q->ParamByName(QStringLiteral("ARACID"), v.arac);
-    q->ParamByName(QStringLiteral("BAKIMID"), v.bakim);
-    bindLine(q, line);
-    q->ParamByName(QStringLiteral("SIRAID"), siraId);
-}
-
 void operationsInsertNumbered(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line)
 {
     q->Clear();

@@ -51,14 +51,12 @@ struct VisitLine {
     int garantiSureTur = 0;
 };
 
-void operationsInsert(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId);
-
-// Updates the line numbered siraId of the visit (still holding islemId).
-// operationsInsert with the visit's next line number (deleted lines
-// counted) taken by the server in the same statement; nothing is written
+// Inserts the line under the visit's next line number (deleted lines
+// counted), taken by the server in the same statement; nothing is written
 // when the workshop's row is missing. Run under retryOnConflict.
 void operationsInsertNumbered(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line);
 
+// Updates the line numbered siraId of the visit (still holding islemId).
 void operationsUpdate(TUniQuery *q, int firmaId, const VisitKey &v, const VisitLine &line, int siraId);
 
 // Marks the line deleted.
