@@ -69,15 +69,29 @@ cleanup() {
   return 0
 }
 
-# n free TCP ports of 127.0.0.1, all different.
+# n free TCP ports of 127.0.0.1, all different, taken below the range the
+# system hands out for outgoing connections: the nodes start one after the
+# other, and a port from that range could meanwhile be taken by one of the
+# earlier nodes' own connections (seen: node 3's group port in use).
 free_ports() {
   python3 - "$1" <<'EOF'
-import socket, sys
+import random, socket, sys
+low = int(open("/proc/sys/net/ipv4/ip_local_port_range").read().split()[0])
+candidates = list(range(10000, max(low, 10001)))
+random.shuffle(candidates)
 socks = []
-for _ in range(int(sys.argv[1])):
+for port in candidates:
+    if len(socks) == int(sys.argv[1]):
+        break
     s = socket.socket()
-    s.bind(("127.0.0.1", 0))
+    try:
+        s.bind(("127.0.0.1", port))
+    except OSError:
+        s.close()
+        continue
     socks.append(s)
+if len(socks) < int(sys.argv[1]):
+    sys.exit("not enough free ports below %d" % low)
 print(" ".join(str(s.getsockname()[1]) for s in socks))
 EOF
 }
