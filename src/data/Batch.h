@@ -28,6 +28,8 @@
 // a request with other statements, because a cluster node that aborts such a
 // transaction in the middle of a request of several statements does not
 // reliably report it (saves were seen reported done and then missing).
+// Writes that must stand or fall together go as one compound statement
+// instead (atomicBlock in data/Transaction.h), which is one statement here.
 
 #include "data/Query.h"
 

@@ -220,6 +220,14 @@ int statementSeparator(const QString &sql, bool noBackslashEscapes)
     return -1;
 }
 
+bool isCompoundStatement(const QString &sql)
+{
+    static const QRegularExpression block(QStringLiteral(R"(^\s*BEGIN\s+NOT\s+ATOMIC\s.*\sEND\s*;?\s*$)"),
+                                          QRegularExpression::CaseInsensitiveOption
+                                              | QRegularExpression::DotMatchesEverythingOption);
+    return block.match(sql).hasMatch();
+}
+
 QString likeEscape(const QString &text)
 {
     QString out;
@@ -358,12 +366,13 @@ QString TUniQuery::boundText(const QSqlDatabase &db) const
     // Each value goes into the text as an SQL literal made by the client
     // library's escaping for this connection. The program's text is read
     // under the SQL mode the server reported last, as the server will read
-    // it; it must hold one statement: only TBatch joins statements.
+    // it; it must hold one statement (a compound one counts as one): only
+    // TBatch joins statements.
     const QString program = statementText();
     if (g_textCheck)
         g_textCheck(program);
     const bool noBackslash = DbSession::noBackslashEscapes(db);
-    if (statementSeparator(program, noBackslash) >= 0)
+    if (statementSeparator(program, noBackslash) >= 0 && !isCompoundStatement(program))
         throw DbError(QStringLiteral("%1: Bir komut metni tek bir komut taşıyabilir.").arg(objectName()),
                       1064 /* refused as the server refuses a syntax error */);
     return bindNamedPlaceholders(

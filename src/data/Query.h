@@ -120,7 +120,8 @@ signals:
 private:
     friend class TBatch;
     void run(bool select);
-    // The text to send: the program's text checked (one statement only) with
+    // The text to send: the program's text checked (one statement only, or
+    // one compound statement) with
     // every parameter as a literal for this connection.
     QString boundText(const QSqlDatabase &db) const;
     // Takes over the current result of q: its rows, or its affected rows.
@@ -156,6 +157,11 @@ QString bindNamedPlaceholders(const QString &sql, const std::function<QString(co
 // Position of the first ";" outside quoted literals and comments that has
 // more text after it (a second statement), -1 when there is none.
 int statementSeparator(const QString &sql, bool noBackslashEscapes = false);
+
+// True for a compound statement, "BEGIN NOT ATOMIC ... END": the server runs
+// the statements inside it as one, so its ";" separate nothing in the request.
+// Only the program's own text can be one (values arrive as literals).
+bool isCompoundStatement(const QString &sql);
 
 // True when the text has the same literals, comments and placeholders with
 // and without NO_BACKSLASH_ESCAPES (no backslash inside a string literal).

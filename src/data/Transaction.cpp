@@ -56,3 +56,40 @@ void TransactionGuard::commit()
 }
 
 bool TransactionGuard::open() { return g_open; }
+
+QString atomicBlock(const QStringList &statements)
+{
+    // Any error inside (a conflict, a duplicate key, the row check below)
+    // undoes the transaction before it reaches the program.
+    QString block = QStringLiteral(
+        "BEGIN NOT ATOMIC\n"
+        "DECLARE EXIT HANDLER FOR SQLEXCEPTION BEGIN ROLLBACK; RESIGNAL; END;\n"
+        "START TRANSACTION;\n");
+    for (const QString &s : statements) {
+        block += s.trimmed();
+        block += QStringLiteral(
+                     ";\nIF ROW_COUNT() <> 1 THEN SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = %1, "
+                     "MESSAGE_TEXT = 'Beklenen satır değişmedi.'; END IF;\n")
+                     .arg(kAtomicRowCheckFailed);
+    }
+    block += QStringLiteral("COMMIT;\nEND");
+    return block;
+}
+
+bool execAtomic(TUniQuery *q)
+{
+    try {
+        q->ExecSQL();
+        return true;
+    } catch (const DbError &e) {
+        // The block's handler rolled back; should the server have ended the
+        // block some other way, no transaction of it may stay open on the
+        // connection either (costs a request only after a failure).
+        QSqlDatabase db = FrmData ? FrmData->UniBaglan() : QSqlDatabase();
+        if (db.isOpen())
+            db.rollback();
+        if (e.code() == kAtomicRowCheckFailed)
+            return false;
+        throw;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include "records/RecordsStatements.h"
 
+#include "data/Transaction.h"
 #include "data/Query.h"
 
 namespace RecordsStatements {
@@ -332,10 +333,10 @@ AND B.T_AKTIF = 1)SQL"));
     q->ParamByName(QStringLiteral("ARACID"), aracId);
 }
 
-void transferCopy(TUniQuery *q, const Transfer &t)
+void transfer(TUniQuery *q, const Transfer &t)
 {
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(INSERT INTO AT_MUSTERI_ARAC
+    // The copy reads the source row before the retirement changes it.
+    const QString copy = QStringLiteral(R"SQL(INSERT INTO AT_MUSTERI_ARAC
 (T_FIRMAID, T_MUSTERIID, T_ARACID,T_PLAKA,T_MARKA,T_MODEL,T_YIL,T_ARACNOT,T_SASENO,T_AKTIF )
 SELECT A.T_FIRMAID,
 :RECEIVER MUSTERIID,
@@ -349,7 +350,14 @@ WHERE  A.T_FIRMAID = :FIRMAID
 AND A.T_MUSTERIID = :GIVER
 AND A.T_ARACID = :ARACID
 AND A.T_SASENO = :SASENO
-AND A.T_AKTIF = 1)SQL"));
+AND A.T_AKTIF = 1)SQL");
+    const QString retire = QStringLiteral(R"SQL(update AT_MUSTERI_ARAC set T_AKTIF = 0
+where T_FIRMAID = :FIRMAID
+and T_MUSTERIID = :GIVER
+and T_ARACID = :ARACID
+and T_AKTIF = 1)SQL");
+    q->Clear();
+    q->Add(atomicBlock({copy, retire}));
     q->ParamByName(QStringLiteral("RECEIVER"), t.receiverId);
     q->ParamByName(QStringLiteral("PLAKA"), t.plaka);
     q->ParamByName(QStringLiteral("NOT"), t.not_);
@@ -357,19 +365,6 @@ AND A.T_AKTIF = 1)SQL"));
     q->ParamByName(QStringLiteral("GIVER"), t.giverId);
     q->ParamByName(QStringLiteral("ARACID"), t.aracId);
     q->ParamByName(QStringLiteral("SASENO"), t.saseNo);
-}
-
-void transferRetire(TUniQuery *q, const Transfer &t)
-{
-    q->Clear();
-    q->Add(QStringLiteral(R"SQL(update AT_MUSTERI_ARAC set T_AKTIF = 0
-where T_FIRMAID = :FIRMAID
-and T_MUSTERIID = :GIVER
-and T_ARACID = :ARACID
-and T_AKTIF = 1)SQL"));
-    q->ParamByName(QStringLiteral("FIRMAID"), t.firmaId);
-    q->ParamByName(QStringLiteral("GIVER"), t.giverId);
-    q->ParamByName(QStringLiteral("ARACID"), t.aracId);
 }
 
 } // namespace RecordsStatements

@@ -78,13 +78,14 @@ void activationCheck(TUniQuery *q, int firmaId, const QVariant &aracId);
 void visitCount(TUniQuery *q, int firmaId, const QVariant &musteriId, const QVariant &aracId);
 
 // Transfer: copy of an active vehicle under the receiver with the next
-// number, the plate and note given; then the retirement of the source row.
+// number, the plate and note given, and the retirement of the source row,
+// both or neither (an atomicBlock: run it with execAtomic, which is false
+// when the source row is no longer the giver's active vehicle).
 struct Transfer {
     int firmaId = 0;
     QVariant giverId, receiverId, aracId;
     QString plaka, not_, saseNo;
 };
-void transferCopy(TUniQuery *q, const Transfer &t);
-void transferRetire(TUniQuery *q, const Transfer &t);
+void transfer(TUniQuery *q, const Transfer &t);
 
 } // namespace RecordsStatements

@@ -36,10 +36,6 @@ namespace St = RecordsStatements;
 
 namespace {
 
-// The copy found no active source row, or the retirement changed no row:
-// nothing of the transfer stays.
-struct TransferRefused {};
-
 QLineEdit *edit(QWidget *parent, const char *name, int maxLength)
 {
     auto *e = named(new QLineEdit(parent), name);
@@ -297,22 +293,13 @@ void TFrmAracDevir::BtnAracDevirETClick()
     if (devammi != Dialogs::Answer::Yes)
         return;
     TUniQuery *q = FrmData->UniGonder;
-    try {
-        // Copy and retirement together or not at all; a copy that took the
-        // number another copy of the program took meanwhile runs again.
-        retryOnConflict([&] {
-            TransactionGuard g;
-            St::transferCopy(q, t);
-            q->ExecSQL();
-            if (q->RowsAffected() != 1)
-                throw TransferRefused{};
-            St::transferRetire(q, t);
-            q->ExecSQL();
-            if (q->RowsAffected() != 1)
-                throw TransferRefused{};
-            g.commit();
-        });
-    } catch (const TransferRefused &) {
+    // Copy and retirement together or not at all, in one request; a copy
+    // that took the number another copy of the program took meanwhile runs
+    // again.
+    St::transfer(q, t);
+    bool done = false;
+    retryOnConflict([&] { done = execAtomic(q); });
+    if (!done) {
         ShowWarning(QStringLiteral("Araç Devir İşlemi Yapılamadı. Araç bu müşteride aktif değil; listeyi yenileyip tekrar deneyiniz."), 1);
         return;
     }

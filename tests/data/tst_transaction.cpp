@@ -162,6 +162,45 @@ private slots:
         QCOMPARE(n, runs);
         QCOMPARE(vehicles().size(), 1);
     }
+
+    // Writes in one compound statement: every one must change one row, or
+    // nothing of them stays; a failure inside undoes the earlier writes and
+    // leaves no transaction open on the connection, and a duplicate key
+    // reaches the caller as the conflict retryOnConflict runs again.
+    void atomicBlockAllOrNothing_data()
+    {
+        QTest::addColumn<QString>("second");   // the statement after the insert of vehicle 102
+        QTest::addColumn<int>("code");         // 0: done, -1: row check failed, else the error
+        QTest::addColumn<int>("rows");
+        QTest::newRow("both change one row") << "UPDATE AT_MUSTERI_ARAC SET T_AKTIF=0 WHERE T_FIRMAID=1 AND T_ARACID=101" << 0 << 2;
+        QTest::newRow("second changes none") << "UPDATE AT_MUSTERI_ARAC SET T_AKTIF=0 WHERE T_FIRMAID=1 AND T_ARACID=999" << -1 << 1;
+        QTest::newRow("second changes two") << "UPDATE AT_MUSTERI_ARAC SET T_AKTIF=0 WHERE T_FIRMAID=1" << -1 << 1;
+        QTest::newRow("second fails") << "INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID) VALUES (1,10,101)" << 1062 << 1;
+    }
+    void atomicBlockAllOrNothing()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, code);
+        QFETCH(int, rows);
+        fixture();
+        TUniQuery *q = FrmData->UniGonder;
+        q->Clear();
+        q->Add(atomicBlock({QStringLiteral("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA) VALUES (1,20,102,:PLAKA)"),
+                            second}));
+        q->ParamByName(QStringLiteral("PLAKA"), QStringLiteral("1'; DROP--"));
+        int got = 0;
+        try {
+            got = execAtomic(q) ? 0 : -1;
+        } catch (const DbError &e) {
+            got = e.code();
+        }
+        QCOMPARE(got, code);
+        QCOMPARE(vehicles().size(), rows);
+        // Nothing of the block stays open: a row inserted next on this
+        // connection is seen at once from another.
+        insertVehicle(20, 200, QStringLiteral("34SON01"));
+        QCOMPARE(TestDb::scalar(QStringLiteral("SELECT COUNT(*) FROM AT_MUSTERI_ARAC WHERE T_ARACID=200")).toInt(), 1);
+    }
 };
 
 ZERKON_TEST_MAIN(TestTransaction)
