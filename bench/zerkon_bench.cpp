@@ -39,6 +39,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -215,11 +216,22 @@ double percentile(std::vector<double> v, double p)
 
 // Runs `setup` untimed, then times `action` together with the event
 // processing it causes (layout and repaint of what it showed).
+// Between two actions a user reads the screen: the program waits for input
+// for a moment, untimed, and what it does then (a card built ahead) is not
+// part of the next action.
+void idle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 void measure(Result &r, bool keep, const std::function<void()> &setup, const char *name,
              const std::function<void()> &action)
 {
     runHandler(name, setup);
     QCoreApplication::processEvents();
+    idle();
     const qint64 tripsBefore = g_relay ? g_relay->roundTrips() : 0;
     const qint64 before = TUniQuery::statementsSent();
     QElapsedTimer t;
@@ -244,6 +256,7 @@ void measureInWindow(Result &r, bool keep, const std::function<void()> &setup, c
 {
     runHandler(name, setup);
     QCoreApplication::processEvents();
+    idle();
     qint64 before = 0;
     qint64 tripsBefore = 0;
     QElapsedTimer t;

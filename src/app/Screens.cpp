@@ -9,7 +9,10 @@
 
 void registerBuiltInScreens()
 {
-    registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); });
+    // The card opens after almost every search: its controls are built ahead.
+    registerScreen(QStringLiteral("FrmAra"), [](QWidget *owner) { return new TFrmAra(owner); },
+                   {[] { return new TFrmAra(TFrmAra::Unbound{}); },
+                    [](QWidget *screen) { static_cast<TFrmAra *>(screen)->bind(); }});
     registerScreen(QStringLiteral("FrmMusteri"), [](QWidget *owner) { return new TFrmMusteri(owner); });
     registerScreen(QStringLiteral("FrmIslemTanit"), [](QWidget *owner) { return new TFrmIslemTanit(owner); });
     registerScreen(QStringLiteral("FrmDuyuru"), [](QWidget *owner) { return new TFrmDuyuru(owner); });

@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -39,13 +40,23 @@
 
 TFrmAnaForm *FrmAnaForm = nullptr;
 
-static QMap<QString, ScreenFactory> &screenFactories()
+namespace {
+struct ScreenEntry {
+    ScreenFactory factory;
+    ScreenAhead ahead;
+};
+} // namespace
+
+static QMap<QString, ScreenEntry> &screenFactories()
 {
-    static QMap<QString, ScreenFactory> f;
+    static QMap<QString, ScreenEntry> f;
     return f;
 }
 
-void registerScreen(const QString &formName, ScreenFactory factory) { screenFactories().insert(formName, std::move(factory)); }
+void registerScreen(const QString &formName, ScreenFactory factory, ScreenAhead ahead)
+{
+    screenFactories().insert(formName, {std::move(factory), std::move(ahead)});
+}
 bool screenRegistered(const QString &formName) { return screenFactories().contains(formName); }
 
 using Ui::named;
@@ -57,6 +68,13 @@ TFrmAnaForm::TFrmAnaForm(QWidget *parent) : QWidget(parent)
     FrmAnaForm = this;
     Frame::install(this);
     registerBuiltInScreens();
+    // Screens to build ahead are built when the program next waits for
+    // input: by then everything pending, the painting included, is done.
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!m_aheadWanted.isEmpty())
+                QTimer::singleShot(0, this, &TFrmAnaForm::buildAhead);
+        });
     setWindowTitle(QStringLiteral("Zerkon"));
     setFont(tahoma(16));
     resize(1048, 555);
@@ -138,6 +156,8 @@ TFrmAnaForm::~TFrmAnaForm()
         Frame::install(nullptr);
     if (T_FORMISMI_TFORM)
         delete T_FORMISMI_TFORM.data();
+    for (const QPointer<QWidget> &w : std::as_const(m_ahead))
+        delete w.data();
     if (FrmAnaForm == this)
         FrmAnaForm = nullptr;
 }
@@ -425,10 +445,15 @@ void TFrmAnaForm::ShowChildScreen(const QString &formName, QWidget *owner)
     // The screen's creation handler runs here, before it has a parent, and
     // loads its data and help texts. When it fails nothing is hosted, so the
     // form name is given back and the next click tries again.
-    QWidget *screen = nullptr;
+    const ScreenEntry entry = screenFactories().value(formName);
+    QWidget *screen = m_ahead.take(formName);
     try {
-        screen = screenFactories().value(formName)(this);
+        if (screen)
+            entry.ahead.bind(screen);
+        else
+            screen = entry.factory(this);
     } catch (...) {
+        delete screen;
         UYGULAMA_ICI.T_FORMISMI_S.clear();
         throw;
     }
@@ -439,6 +464,19 @@ void TFrmAnaForm::ShowChildScreen(const QString &formName, QWidget *owner)
     MainPanel->layout()->addWidget(screen);
     screen->show();
     PanelSonuc->raise();
+    if (entry.ahead.build && !m_aheadWanted.contains(formName))
+        m_aheadWanted << formName;
+}
+
+void TFrmAnaForm::buildAhead()
+{
+    // Built hidden and without a parent, so nothing finds its controls among
+    // the main window's until it is shown.
+    while (!m_aheadWanted.isEmpty()) {
+        const QString name = m_aheadWanted.takeFirst();
+        if (!m_ahead.value(name))
+            m_ahead.insert(name, screenFactories().value(name).ahead.build());
+    }
 }
 
 void TFrmAnaForm::ChildScreenClosed(QWidget *screen)

@@ -5,7 +5,9 @@
 #include "ui/Frame.h"
 
 #include <QWidget>
+#include <QMap>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 class QTabWidget;
@@ -24,8 +26,18 @@ struct GridLayout;
 
 // Creates a hostable child screen; the factory receives the parent-to-be.
 using ScreenFactory = std::function<QWidget *(QWidget *owner)>;
+// A screen shown after almost every action (the customer card after each
+// search) can have its controls built ahead: `build` makes an instance bound
+// to nothing (no data, no global record), `bind` turns such an instance into
+// the working screen the factory would have made. The main window keeps one
+// such instance ready, built when the program next waits for input after the
+// screen was shown, and binds it at the next opening instead of building one.
+struct ScreenAhead {
+    std::function<QWidget *()> build;
+    std::function<void(QWidget *screen)> bind;
+};
 // Screens register themselves by form name ("FrmAra", "FrmMusteri", ...).
-void registerScreen(const QString &formName, ScreenFactory factory);
+void registerScreen(const QString &formName, ScreenFactory factory, ScreenAhead ahead = {});
 bool screenRegistered(const QString &formName);
 // Registers every screen of the program (called when the main window is made).
 void registerBuiltInScreens();
@@ -173,7 +185,12 @@ private:
     void placeResultPanel();
     void showResultPanel(const GridLayout &layout);
     void placeBadge();
+    void buildAhead();
     QWidget *m_lastPage = nullptr;
+    // Screens built ahead, by form name, and those to build when the
+    // program next waits for input.
+    QMap<QString, QPointer<QWidget>> m_ahead;
+    QStringList m_aheadWanted;
     bool m_closing = false;
     bool m_smsSending = false;   // a code request is on its way
     bool m_smsSent = false;      // the code went out: no second one

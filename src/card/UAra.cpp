@@ -56,10 +56,14 @@ using namespace Card;
 
 // ---------------------------------------------------------------- construction
 
-TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
+TFrmAra::TFrmAra(QWidget *owner) : TFrmAra(Unbound{}, owner)
+{
+    bind();
+}
+
+TFrmAra::TFrmAra(Unbound, QWidget *parent) : THostedScreen(parent)
 {
     setObjectName(QStringLiteral("FrmAra"));
-    FrmAra = this;
     setFont(tahoma(16));
     resize(1050, 420);
 
@@ -86,7 +90,11 @@ TFrmAra::TFrmAra(QWidget *owner) : THostedScreen(owner)
     for (QLabel *l : {LblMusteriAd, LblTel, LblTell, LblMail, LblNot, LblAracVarNot, LblAracVarModel,
                       lblYapilanIslemlerBaslik, LblToplamTutar, Hesap_Borc, Hesap_Odenen, Hesap_Kalan})
         l->setTextFormat(Qt::PlainText);
+}
 
+void TFrmAra::bind()
+{
+    FrmAra = this;
     wireCard();
     wireVisits();
     wireOperations();

@@ -35,6 +35,13 @@ class TFrmAra : public THostedScreen {
     Q_OBJECT
 public:
     explicit TFrmAra(QWidget *owner = nullptr);
+    // The card's controls alone: bound to no data, recorded nowhere, so it
+    // can be built ahead while the program is idle (a card opens after
+    // almost every search). bind() makes it the working card, the state the
+    // other constructor leaves.
+    struct Unbound {};
+    explicit TFrmAra(Unbound, QWidget *parent = nullptr);
+    void bind();
     ~TFrmAra() override;
 
     // ---- left column

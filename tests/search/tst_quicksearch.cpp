@@ -13,7 +13,9 @@
 #include "ui/DataGrid.h"
 #include "ui/Skin.h"
 
+#include <QEventLoop>
 #include <QFrame>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -144,6 +146,63 @@ private slots:
         search(f, typed);
         expectCardFor(f, musteri, name, plate);
         QVERIFY(Dialogs::shown().isEmpty());
+    }
+
+    // Once a card was shown and the program waits for input, the next card
+    // is built ahead, out of sight; the next search shows that one, bound to
+    // the new customer's data and in the state of a new card, whatever the
+    // card before it was left in.
+    void cardBuiltAheadServesTheNextSearch()
+    {
+        MainWindowFixture f;
+        signedIn(f);
+        customer(1, 1, "Ahmet Yılmaz", 1, "(532)111-22-33");
+        vehicle(1, 1, 1, "34 ABC 12");
+        customer(1, 2, "İsmail Kaya", 1, "(212)444-55-66");
+        vehicle(1, 2, 2, "06 XY 999");
+        vehicle(1, 2, 3, "06 XY 998");
+        // The program waiting for input as between a user's clicks (an
+        // event loop that blocks, not a loop of processEvents).
+        auto waitForInput = [] {
+            QEventLoop loop;
+            QTimer::singleShot(20, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        auto builtAhead = [] {
+            QList<TFrmAra *> found;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *c = qobject_cast<TFrmAra *>(w); c && c != FrmAra)
+                    found << c;
+            return found;
+        };
+        search(f, "34 abc 12");
+        expectCardFor(f, 1, "Ahmet Yılmaz", "34 ABC 12");
+        TFrmAra *first = FrmAra;
+        QTest::mouseClick(first->BtnHesapGoster, Qt::LeftButton);   // left on the account sheet
+        first->E_B_Kisi->setText("Eski müşterinin ustası");
+        QCOMPARE(builtAhead().size(), 0);   // not while the program is busy
+        waitForInput();
+        QCOMPARE(builtAhead().size(), 1);
+        TFrmAra *ahead = builtAhead().first();
+        QVERIFY(!ahead->isVisible());
+        QCOMPARE(ahead->parentWidget(), nullptr);
+        QCOMPARE(f.w->findChildren<TFrmAra *>(), QList<TFrmAra *>{first});
+
+        search(f, "06 xy 999");
+        QCOMPARE(FrmAra, ahead);
+        expectCardFor(f, 2, "İsmail Kaya", "06 XY 999", 2);
+        QCOMPARE(ahead->Page->currentWidget(), ahead->TabArac);
+        QCOMPARE(ahead->E_B_Kisi->text(), QString());
+        QCOMPARE(ahead->GridAraclarim->model()->rowCount(), 2);
+        QCOMPARE(FrmData->UniArac->FieldByName("T_PLAKA").AsString(), QStringLiteral("06 XY 999"));
+        QCOMPARE(f.w->findChildren<TFrmAra *>(), QList<TFrmAra *>{ahead});
+        // a click on the card's own controls reaches the new card
+        QTest::mouseClick(ahead->BtnHesapGoster, Qt::LeftButton);
+        QCOMPARE(ahead->Page->currentWidget(), ahead->Tabhesap);
+        // and the one after it is built ahead again
+        waitForInput();
+        QCOMPARE(builtAhead().size(), 1);
+        QVERIFY(builtAhead().first() != ahead);
     }
 
     void severalMatchesFillTheList()
