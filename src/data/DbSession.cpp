@@ -205,7 +205,17 @@ bool openFrom(QSqlDatabase &db, const DbSettings &s, int first, ConnectFailure *
         // value that does not fit its column fails instead of being cut or
         // changed, whatever the server's own configuration says.
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci, SESSION sql_mode = '%1'").arg(QLatin1String(kSqlMode)))) {
+        // Reads at READ COMMITTED take no locks on the rows they read, not
+        // even inside a write: the numbered inserts (INSERT ... SELECT
+        // MAX(...)+1) then leave the rows and gaps they read free. At
+        // REPEATABLE READ they hold shared locks on the scope's last rows,
+        // which a cluster node applying another node's insert into that
+        // scope must wait for; a node was seen to stall for the whole lock
+        // wait timeout there, every copy of the program with it. Two copies
+        // reading the same largest number still meet on the primary key.
+        if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_turkish_ci, SESSION sql_mode = '%1', "
+                                   "SESSION tx_isolation = 'READ-COMMITTED'")
+                        .arg(QLatin1String(kSqlMode)))) {
             const QSqlError e = q.lastError();
             q = QSqlQuery();
             db.close();

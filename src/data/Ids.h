@@ -46,9 +46,9 @@ long long conflictRetries();
 // asked belongs before the call: work runs again.
 //
 // Inside a transaction opened further out, a conflict has undone that whole
-// transaction (1213) or left it with a view of the table that keeps showing
-// the same largest value (1062): only the retry around that transaction can
-// run it again, so the conflict goes out to it.
+// transaction (1213), or (1062) belongs to a transaction that on a cluster
+// would fail at certification anyway: only the retry around that
+// transaction can run it again, so the conflict goes out to it.
 template <class F>
 void retryOnConflict(F work, int attempts = kConflictAttempts)
 {

@@ -32,10 +32,11 @@ struct Customer {
     QString adi, tel, tell, adres, mail, not_;
 };
 // Inserts the customer under c.musteriId only while no active or passive
-// customer of the workshop has the phone (0 rows affected otherwise). The
-// phone test locks the phone's index range, so two copies inserting one
-// phone at once meet in a deadlock (or on the number, a duplicate key) and
-// the one that runs again finds the phone taken.
+// customer of the workshop has the phone (0 rows affected otherwise). Two
+// copies inserting one phone at once have read the same next number (the
+// workshop's largest plus one), so they meet on the key (a duplicate key, on
+// a cluster a certification conflict) and the one that runs again finds the
+// phone taken.
 void insertCustomerIfPhoneFree(TUniQuery *q, const Customer &c);
 void updateCustomer(TUniQuery *q, const Customer &c);   // status untouched
 

@@ -593,8 +593,8 @@ void TFrmMusteri::BtnMusteriKaydetClick()
         // The number and the phone test are read, then the insert, which
         // runs only while the phone is still free, travels with the new
         // customer's (empty) vehicle list. Two copies of the program taking
-        // one number collide on the key, two taking one phone deadlock on
-        // the phone's index range: the one that runs again reads both anew.
+        // one number collide on the key, and two saving one phone at once
+        // have taken one number: the one that runs again reads both anew.
         // A phone taken between the test and the insert leaves the insert
         // without a row; the test then runs again and reports it.
         retryOnConflict([&] {

@@ -9,6 +9,10 @@
 #include "data/System.h"
 #include "data/UData.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
 class TestTransaction : public QObject {
     Q_OBJECT
 private:
@@ -101,10 +105,11 @@ private slots:
     }
 
     // Another copy takes the number of the second insert once the
-    // transaction has read. The retry around the guard undoes the first
-    // insert too and runs the whole transaction again from its start with new
-    // numbers; a retry inside the transaction does not try on its own (it
-    // would read the same largest value from the transaction's view again).
+    // transaction has read it (both numbers are read at the start). The
+    // retry around the guard undoes the first insert too and runs the whole
+    // transaction again from its start with new numbers; a retry inside the
+    // transaction does not try on its own (after a deadlock nothing of the
+    // transaction is left to go on with).
     void conflictRunsTheWholeTransactionAgain()
     {
         fixture();
@@ -118,7 +123,7 @@ private slots:
             insertVehicle(20, first, QStringLiteral("34NEW01"));
             retryOnConflict([&] {
                 ++innerRuns;
-                insertVehicle(20, nextVehicleId(), QStringLiteral("34NEW02"));
+                insertVehicle(20, runs == 1 ? first + 1 : nextVehicleId(), QStringLiteral("34NEW02"));
             });
             t.commit();
         });
@@ -161,6 +166,31 @@ private slots:
         }
         QCOMPARE(n, runs);
         QCOMPARE(vehicles().size(), 1);
+    }
+
+    // A numbered insert reads the scope's largest number without locking
+    // what it read, even inside a transaction: another connection inserting
+    // next to those rows (on a cluster, a node applying another node's
+    // insert) does not wait for the transaction to end.
+    void numberedInsertLeavesItsScopeFree()
+    {
+        fixture();
+        TransactionGuard t;
+        TUniQuery *q = FrmData->UniGonder;
+        q->Clear();
+        q->Add(QStringLiteral("INSERT INTO AT_MUSTERI_ARAC (T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA) "
+                              "SELECT 1,20,MAX(A.T_ARACID)+1,'34NEW01' FROM AT_MUSTERI_ARAC A WHERE A.T_FIRMAID=1"));
+        q->ExecSQL();
+        QCOMPARE(q->RowsAffected(), 1);
+        // waits at most a second for a lock, then fails with 1205
+        QSqlQuery other(QSqlDatabase::database(QStringLiteral("zerkon_tests")));
+        QVERIFY2(other.exec(QStringLiteral("SET STATEMENT innodb_lock_wait_timeout=1 FOR INSERT INTO AT_MUSTERI_ARAC "
+                                           "(T_FIRMAID,T_MUSTERIID,T_ARACID,T_PLAKA) VALUES (1,20,150,'06OTH06')")),
+                 qPrintable(other.lastError().text()));
+        t.commit();
+        QCOMPARE(vehicles().size(), 3);
+        QCOMPARE(vehicles()[1][1].toInt(), 102);
+        QCOMPARE(vehicles()[2][1].toInt(), 150);
     }
 
     // Writes in one compound statement: every one must change one row, or
