@@ -121,8 +121,8 @@ private:
     friend class TBatch;
     void run(bool select);
     // The text to send: the program's text checked (one statement only, or
-    // one compound statement) with
-    // every parameter as a literal for this connection.
+    // one compound statement) with every parameter as a literal for this
+    // connection.
     QString boundText(const QSqlDatabase &db) const;
     // Takes over the current result of q: its rows, or its affected rows.
     void take(QSqlQuery &q, bool select);
